@@ -1,0 +1,18 @@
+# Project-wide compile settings: warnings on, sanitizers on request.
+add_compile_options(-Wall -Wextra)
+if(VELLOMIR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# vellomir_module(<target> <dir>...): a static library of every .cpp under the given folders.
+# Globbing keeps one folder a module: adding a file to a folder needs no CMake edit.
+function(vellomir_module target)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
