@@ -1,6 +1,5 @@
 #pragma once
 // Log: levelled log lines with a replaceable sink, so tests can capture what the game says.
-#include <format>
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,0 +1,58 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    return World::Current().CreateObject(std::move(name), parent);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
+    ENGINE_ASSERT(!m_destroying, "AddComponent on an object that is being destroyed");
+    Component& added = *component;
+    added.m_gameObject = this;
+    m_components.push_back(std::move(component));
+    World::Current().Register(added, type);
+    return added;
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_activeSelf == active) return;
+    bool wasActive = m_activeInHierarchy;
+    m_activeSelf = active;
+    HierarchyActivationChanged(wasActive);
+}
+
+void GameObject::HierarchyActivationChanged(bool wasActiveInHierarchy) {
+    Transform* parent = m_transform->parent();
+    bool nowActive = m_activeSelf && (!parent || parent->gameObject().m_activeInHierarchy);
+    if (nowActive == wasActiveInHierarchy) return;
+    // Flip the cached flags of the whole affected subtree first, then send the hooks, so a hook
+    // that looks around sees a consistent hierarchy.
+    std::vector<GameObject*> affected;
+    CollectSubtree(affected, true);
+    std::vector<GameObject*> changed;
+    for (GameObject* object : affected) {
+        Transform* p = object->m_transform->parent();
+        bool active = object->m_activeSelf && (object == this ? nowActive : (!p || p->gameObject().m_activeInHierarchy));
+        if (active != object->m_activeInHierarchy) {
+            object->m_activeInHierarchy = active;
+            changed.push_back(object);
+        }
+    }
+    World& world = World::Current();
+    for (GameObject* object : changed) world.ActivationChanged(*object);
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) {
+    if (!includeInactive && !m_activeInHierarchy) return;
+    out.push_back(this);
+    for (Transform* child : m_transform->children()) child->gameObject().CollectSubtree(out, includeInactive);
+}
+
+}  // namespace engine

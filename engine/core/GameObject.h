@@ -1,0 +1,119 @@
+#pragma once
+// GameObject: a named node of the scene with a Transform, components and children.
+// Objects are owned by the World; code holds them through Ref<GameObject>.
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class GameObject final : public Object {
+public:
+    // A new active object at the scene root (or under parent), owned by the current World.
+    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    int layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& transform() const { return *m_transform; }
+    // True from Destroy until the end of the frame, when the object is torn down.
+    bool IsDestroying() const { return m_destroying; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // Searches this object, then its descendants depth first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Searches this object, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+    explicit GameObject(std::string name);
+
+    Component& Attach(std::unique_ptr<Component> component, std::type_index type);
+    // Called after anything that may change activeInHierarchy below this object.
+    void HierarchyActivationChanged(bool wasActiveInHierarchy);
+    void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive);
+
+    std::string m_name;
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_destroying = false;
+    bool m_surviveSceneChange = false;
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    return static_cast<T&>(Attach(std::move(component), typeid(T)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : m_components)
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : m_components)
+        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<GameObject*> subtree;
+    const_cast<GameObject*>(this)->CollectSubtree(subtree, includeInactive);
+    for (GameObject* object : subtree)
+        if (T* found = object->GetComponent<T>()) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<GameObject*> subtree;
+    const_cast<GameObject*>(this)->CollectSubtree(subtree, includeInactive);
+    std::vector<T*> found;
+    for (GameObject* object : subtree)
+        for (T* typed : object->GetComponents<T>()) found.push_back(typed);
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (Transform* t = m_transform; t; t = t->parent())
+        if (T* found = t->gameObject().GetComponent<T>()) return found;
+    return nullptr;
+}
+
+}  // namespace engine

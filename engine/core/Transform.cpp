@@ -1,0 +1,152 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+glm::quat QuaternionFromEuler(glm::vec3 degrees) {
+    glm::vec3 r = glm::radians(degrees);
+    glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+namespace {
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped >= 359.9995f) wrapped = 0.0f;
+    return wrapped;
+}
+}  // namespace
+
+glm::vec3 EulerFromQuaternion(glm::quat q) {
+    // Inverse of y * x * z: read the rotation matrix's entries.
+    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y, z;
+    if (std::abs(sinX) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
+    return {Wrap360(d.x), Wrap360(d.y), Wrap360(d.z)};
+}
+
+glm::vec3 Transform::localEulerAngles() const { return EulerFromQuaternion(m_localRotation); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { m_localRotation = QuaternionFromEuler(degrees); }
+
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
+    m *= glm::mat4_cast(m_localRotation);
+    return glm::scale(m, m_localScale);
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    return m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f)); }
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
+    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+void Transform::SetPosition(glm::vec3 world) {
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+void Transform::SetRotation(glm::quat world) {
+    m_localRotation = m_parent ? glm::inverse(m_parent->rotation()) * world : world;
+}
+glm::vec3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(QuaternionFromEuler(degrees)); }
+
+glm::vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
+
+void Transform::Rotate(glm::vec3 degrees) { m_localRotation = m_localRotation * QuaternionFromEuler(degrees); }
+
+void Transform::DetachFromParent() {
+    if (!m_parent) return;
+    auto& siblings = m_parent->m_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    m_parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_parent) return;
+    ENGINE_ASSERT(!parent || (parent != this && !parent->IsChildOf(*this)),
+                  "SetParent would make a loop: a transform cannot be parented under itself or its descendants");
+    glm::vec3 worldPos = position();
+    glm::quat worldRot = rotation();
+    glm::vec3 worldScale = lossyScale();
+    bool wasActive = gameObject().activeInHierarchy();
+    bool wasRoot = m_parent == nullptr;
+    DetachFromParent();
+    m_parent = parent;
+    if (parent) parent->m_children.push_back(this);
+    World::Current().ParentChanged(gameObject(), wasRoot);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
+        m_localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+    }
+    gameObject().HierarchyActivationChanged(wasActive);
+}
+
+Transform& Transform::GetChild(int index) const {
+    ENGINE_ASSERT(index >= 0 && index < childCount(), "GetChild index out of range: test childCount first");
+    return *m_children[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : current->m_children)
+            if (child->gameObject().name() == part) { next = child; break; }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!m_parent) return 0;
+    auto& siblings = m_parent->m_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!m_parent) return;
+    auto& siblings = m_parent->m_children;
+    siblings.erase(siblings.begin() + GetSiblingIndex());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Transform: position, rotation and scale relative to the parent, and the ordered children.
+// Every GameObject has exactly one, created with it. World values are computed from the chain.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    glm::vec3 localPosition() const { return m_localPosition; }
+    void SetLocalPosition(glm::vec3 position) { m_localPosition = position; }
+    glm::quat localRotation() const { return m_localRotation; }
+    void SetLocalRotation(glm::quat rotation) { m_localRotation = rotation; }
+    // Euler angles in degrees (applied z, then x, then y, as a stage seen from the front expects).
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(glm::vec3 degrees);
+    glm::vec3 localScale() const { return m_localScale; }
+    void SetLocalScale(glm::vec3 scale) { m_localScale = scale; }
+
+    glm::vec3 position() const;
+    void SetPosition(glm::vec3 worldPosition);
+    glm::quat rotation() const;
+    void SetRotation(glm::quat worldRotation);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
+    // The world scale, ignoring skew.
+    glm::vec3 lossyScale() const;
+    // Turns by the given Euler angles (degrees) about the local axes.
+    void Rotate(glm::vec3 degrees);
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::vec3 TransformPoint(glm::vec3 localPoint) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 worldPoint) const;
+
+    Transform* parent() const { return m_parent; }
+    // Moves under a new parent (nullptr: the scene root). worldPositionStays keeps the world pose.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform& GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return m_children; }
+    // A descendant by a slash-separated path of names ("Body/Glow"), or nullptr.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachFromParent();
+
+    glm::vec3 m_localPosition{0.0f};
+    glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_localScale{1.0f};
+    // Hierarchy links are owned by the engine and kept consistent by teardown; game code uses Ref.
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+};
+
+glm::quat QuaternionFromEuler(glm::vec3 degrees);
+glm::vec3 EulerFromQuaternion(glm::quat rotation);
+
+}  // namespace engine

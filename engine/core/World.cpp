@@ -1,0 +1,244 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/routine/Scheduler.h"
+
+namespace engine {
+namespace {
+
+World* s_current = nullptr;
+
+std::unordered_map<std::type_index, int>& ExecutionOrders() {
+    static std::unordered_map<std::type_index, int> orders;
+    return orders;
+}
+
+}  // namespace
+
+World::World() : m_routines(std::make_unique<RoutineScheduler>()), m_previous(s_current) { s_current = this; }
+
+World::~World() {
+    // Tear everything down with its hooks, roots last-created first, so OnDestroy sees a live world.
+    for (GameObject* root : m_roots) Destroy(*root);
+    FlushDestroyed();
+    m_routines.reset();
+    s_current = m_previous;
+}
+
+World& World::Current() {
+    ENGINE_ASSERT(s_current, "no current World: create an engine::World (or a Runtime) before making objects");
+    return *s_current;
+}
+
+bool World::HasCurrent() { return s_current != nullptr; }
+
+void World::SetExecutionOrder(std::type_index type, int order) { ExecutionOrders()[type] = order; }
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject& object = *owned;
+    m_objects.push_back(std::move(owned));
+    m_roots.push_back(&object);
+    // The transform comes first so every other component can reach it from its Awake.
+    auto transform = std::unique_ptr<Transform>(new Transform());
+    object.m_transform = transform.get();
+    object.Attach(std::move(transform), typeid(Transform));
+    if (parent) {
+        object.m_transform->SetParent(parent, false);
+    }
+    return object;
+}
+
+void World::Register(Component& component, std::type_index type) {
+    auto order = ExecutionOrders().find(type);
+    component.m_executionOrder = order == ExecutionOrders().end() ? 0 : order->second;
+    m_updateList.push_back(&component);
+    m_updateListDirty = true;
+    m_pendingStart.push_back(Ref<Component>(component));
+    if (component.gameObject().activeInHierarchy()) {
+        Awaken(component);
+        if (component.enabled()) SendEnable(component);
+    }
+}
+
+void World::Awaken(Component& component) {
+    if (component.m_awoken) return;
+    component.m_awoken = true;
+    component.Awake();
+}
+
+void World::SendEnable(Component& component) {
+    if (component.m_enableNotified) return;
+    component.m_enableNotified = true;
+    component.OnEnable();
+}
+
+void World::SendDisable(Component& component) {
+    if (!component.m_enableNotified) return;
+    component.m_enableNotified = false;
+    component.OnDisable();
+}
+
+void World::ActivationChanged(GameObject& object) {
+    // Snapshot: a hook may add components to this object.
+    std::vector<Ref<Component>> components;
+    for (const auto& c : object.components()) components.emplace_back(c.get());
+    if (object.activeInHierarchy()) {
+        for (auto& ref : components)
+            if (Component* c = ref.Get()) Awaken(*c);
+        for (auto& ref : components)
+            if (Component* c = ref.Get(); c && c->enabled() && object.activeInHierarchy()) SendEnable(*c);
+    } else {
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            m_routines->StopOwnedBy(c->GetHandle());
+            SendDisable(*c);
+        }
+    }
+}
+
+void World::RefreshEnableState(Component& component) {
+    if (!component.gameObject().activeInHierarchy()) return;
+    if (component.enabled()) {
+        Awaken(component);
+        SendEnable(component);
+    } else {
+        SendDisable(component);
+    }
+}
+
+void World::StartPending() {
+    // Components created during this pass wait for the next frame's pass.
+    std::vector<Ref<Component>> pending;
+    pending.swap(m_pendingStart);
+    std::vector<Ref<Component>> notYet;
+    for (auto& ref : pending) {
+        Component* c = ref.Get();
+        if (!c || c->m_started || c->gameObject().IsDestroying()) continue;
+        if (!c->isActiveAndEnabled()) {
+            notYet.push_back(ref);  // starts once it is first active and enabled
+            continue;
+        }
+        c->m_started = true;
+        c->Start();
+    }
+    m_pendingStart.insert(m_pendingStart.begin(), notYet.begin(), notYet.end());
+}
+
+void World::SortUpdateList() {
+    if (!m_updateListDirty) return;
+    std::stable_sort(m_updateList.begin(), m_updateList.end(), [](const Component* a, const Component* b) {
+        if (a->m_executionOrder != b->m_executionOrder) return a->m_executionOrder < b->m_executionOrder;
+        return a->Serial() < b->Serial();
+    });
+    m_updateListDirty = false;
+}
+
+void World::Update() {
+    SortUpdateList();
+    // Index loop: components added during the pass are appended and wait for the next frame.
+    const std::size_t count = m_updateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_updateList[i];
+        if (c->m_started && c->m_enabled && c->m_gameObject->m_activeInHierarchy) c->Update();
+    }
+}
+
+void World::LateUpdate() {
+    SortUpdateList();
+    const std::size_t count = m_updateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_updateList[i];
+        if (c->m_started && c->m_enabled && c->m_gameObject->m_activeInHierarchy) c->LateUpdate();
+    }
+}
+
+void World::Destroy(Object& object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        if (gameObject->m_destroying) return;
+        std::vector<GameObject*> subtree;
+        gameObject->CollectSubtree(subtree, true);
+        for (GameObject* o : subtree) o->m_destroying = true;
+    } else {
+        ENGINE_ASSERT(!dynamic_cast<Transform*>(&object), "a Transform cannot be destroyed: destroy its GameObject");
+    }
+    m_pendingDestroy.emplace_back(&object);
+}
+
+void World::FlushDestroyed() {
+    // OnDestroy may destroy more; keep sweeping until nothing is left.
+    while (!m_pendingDestroy.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(m_pendingDestroy);
+        for (auto& ref : batch) {
+            Object* object = ref.Get();
+            if (!object) continue;
+            if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+                TearDown(*gameObject);
+            } else {
+                TearDown(static_cast<Component&>(*object));
+            }
+        }
+    }
+    if (!m_tornDown.empty()) {
+        std::erase_if(m_updateList, [&](Component* c) { return m_tornDown.contains(c); });
+        m_tornDown.clear();
+    }
+}
+
+void World::ParentChanged(GameObject& object, bool wasRoot) {
+    bool isRoot = object.transform().parent() == nullptr;
+    if (wasRoot == isRoot) return;
+    if (isRoot) m_roots.push_back(&object);
+    else std::erase(m_roots, &object);
+}
+
+void World::TearDown(Component& component) {
+    GameObject& owner = component.gameObject();
+    m_routines->StopOwnedBy(component.GetHandle());
+    if (owner.activeInHierarchy()) SendDisable(component);
+    if (component.m_awoken) component.OnDestroy();
+    m_tornDown.insert(&component);
+    auto& list = owner.m_components;
+    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));
+}
+
+void World::TearDown(GameObject& object) {
+    // Children first, so a parent's OnDestroy never sees half-gone descendants.
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) TearDown(child->gameObject());
+
+    std::vector<Component*> components;
+    for (const auto& c : object.m_components) components.push_back(c.get());
+    for (Component* c : components) {
+        m_routines->StopOwnedBy(c->GetHandle());
+        if (object.activeInHierarchy()) SendDisable(*c);
+    }
+    for (Component* c : components)
+        if (c->m_awoken) c->OnDestroy();
+    m_tornDown.insert(components.begin(), components.end());
+
+    object.transform().DetachFromParent();
+    std::erase(m_roots, &object);
+    object.m_components.clear();
+    auto owned = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& o) { return o.get() == &object; });
+    m_objects.erase(owned);
+}
+
+void World::KeepAcrossScenes(GameObject& object) {
+    Transform* root = &object.transform();
+    while (root->parent()) root = root->parent();
+    root->gameObject().m_surviveSceneChange = true;
+}
+
+void World::ClearScene() {
+    std::vector<GameObject*> roots = m_roots;
+    for (GameObject* root : roots)
+        if (!root->m_surviveSceneChange) Destroy(*root);
+    FlushDestroyed();
+}
+
+}  // namespace engine
