@@ -7,7 +7,9 @@
 
 namespace engine {
 
-std::string TypeName(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) { return TypeName(std::type_index(type)); }
+
+std::string TypeName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();

@@ -1,0 +1,47 @@
+#pragma once
+// Input: the touch state of this frame, as a phone platform reports it.
+// Positions are in screen pixels with x from the left and y from the BOTTOM edge (the game turns y
+// itself). The backend reports the pointer once per frame before any game code runs; phases are
+// derived here so every backend counts a finger the same way.
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// One frame's raw pointer: is the first finger down, and where.
+struct PointerSample {
+    bool down = false;
+    glm::vec2 position{0.0f};  // pixels, y from the bottom
+    bool cancelled = false;    // the system took the touch away
+};
+
+class Input {
+public:
+    static int touchCount() { return static_cast<int>(s_touches.size()); }
+    // Touch number index of this frame; asserts when index is not below touchCount().
+    static const Touch& GetTouch(int index);
+    static glm::ivec2 screenSize() { return s_screenSize; }
+
+    // Backend: this frame's first-finger sample; Began on landing, Ended (still counted) on lifting.
+    static void ReportPointer(const PointerSample& sample);
+    // Backend and tests: set this frame's touches exactly (scripted input).
+    static void SetTouches(std::vector<Touch> touches);
+    static void SetScreenSize(glm::ivec2 pixels) { s_screenSize = pixels; }
+    static void Reset();
+
+private:
+    static inline std::vector<Touch> s_touches;
+    static inline glm::ivec2 s_screenSize{720, 1280};
+    static inline bool s_wasDown = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Physics: fixed steps of 1/50 s over the trigger volumes, with contact events.
+//
+// Each step finds the overlapping pairs (sweep and prune along x), compares them with the last
+// step's pairs and buffers begin / continue / end events; after the step the events are handed to
+// the components of both objects in a stable order (by the volumes' creation order). A volume that
+// is disabled, deactivated or destroyed ends its contacts on the next step.
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerContact.h"
+
+namespace engine {
+
+class Physics {
+public:
+    Physics();
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    static constexpr int MAX_STEPS_PER_FRAME = 5;
+
+    // Adds the frame's time to the accumulator and runs the steps that are due (at most the cap;
+    // time beyond it is dropped so a long stall does not cause a burst of steps). Returns the steps run.
+    int Simulate(float deltaSeconds);
+    // One step and its events.
+    void Step();
+
+    std::size_t ContactCount() const { return m_contacts.size(); }
+
+    // Collider only: the enabled volumes of the current physics world.
+    static void Register(Collider& collider);
+    static void Unregister(Collider& collider);
+
+private:
+    struct Contact {
+        Ref<Collider> first, second;  // first has the lower creation serial
+        Ref<GameObject> firstObject, secondObject;
+        std::string firstName, secondName;
+    };
+    enum class EventKind { Enter, Stay, Exit };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+    void FindPairs(std::map<PairKey, Contact>& out);
+    static void Dispatch(EventKind kind, const Contact& contact);
+
+    std::vector<Ref<Collider>> m_volumes;
+    std::map<PairKey, Contact> m_contacts;
+    float m_accumulator = 0.0f;
+    Physics* m_previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Platform: what the operating system gives the game: quit, version, web addresses, the player's
+// data folder and files in it, the two-choice dialog, the clipboard and screen capture.
+// The backend supplies the parts that need a window (PlatformBackend); the rest is here.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+    virtual bool OpenUrl(const std::string& url) = 0;
+    // Shows a dialog with two buttons; calls back with true for the first label. May call back at once.
+    virtual void ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
+                                     const std::string& noLabel, std::function<void(bool)> answered) = 0;
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    // The last presented frame as PNG bytes; empty when there is nothing to capture.
+    virtual std::vector<std::uint8_t> CaptureScreenPng() = 0;
+};
+
+class Platform {
+public:
+    static void SetBackend(PlatformBackend* backend) { s_backend = backend; }
+
+    static void Quit() { s_quitRequested = true; }
+    static bool QuitRequested() { return s_quitRequested; }
+    static void ClearQuit() { s_quitRequested = false; }
+    static std::string Version();
+
+    static bool OpenUrl(const std::string& url);
+    static void ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
+                                    const std::string& noLabel, std::function<void(bool)> answered);
+    static std::string ClipboardText();
+    static void SetClipboardText(const std::string& text);
+    static std::vector<std::uint8_t> CaptureScreenPng();
+
+    // The player's data folder (settings store, shared pictures). Created on first use.
+    static const std::filesystem::path& DataPath() { return s_dataPath; }
+    static void SetDataPath(std::filesystem::path path) { s_dataPath = std::move(path); }
+    // Files inside the data folder, by a name relative to it; names that leave it are refused.
+    static bool WriteFile(std::string_view name, const std::vector<std::uint8_t>& bytes);
+    static bool FileExists(std::string_view name);
+    static bool DeleteFile(std::string_view name);
+    static std::optional<std::filesystem::path> PathInDataFolder(std::string_view name);
+
+private:
+    static PlatformBackend& Backend();
+    static inline PlatformBackend* s_backend = nullptr;
+    static inline bool s_quitRequested = false;
+    static inline std::filesystem::path s_dataPath = std::filesystem::temp_directory_path() / "vellomir";
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// ComponentRegistry: component types by name, with their template fields.
+//
+// Each component type that templates may carry registers once, naming the fields a template sets
+// and a copy carries over:
+//
+//   ComponentRegistry::Register<EnemyMove>("EnemyMove")
+//       .Field("m_speed", &EnemyMove::m_speed)
+//       .Field("m_root", &EnemyMove::m_root);     // a Ref: a path inside the template
+//
+// Field values are JSON; see FieldCodec.h for the supported member types.
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/FieldCodec.h"
+
+namespace engine {
+
+struct ComponentField {
+    std::string name;
+    std::function<nlohmann::json(const Component&, const RefWriter&)> save;
+    std::function<void(Component&, const nlohmann::json&, const RefReader&)> load;
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<Component&(GameObject&)> add;
+    std::vector<ComponentField> fields;
+};
+
+template <class T>
+class ComponentTypeBuilder {
+public:
+    explicit ComponentTypeBuilder(ComponentType& type) : m_type(type) {}
+    template <class V>
+    ComponentTypeBuilder& Field(std::string name, V T::*member) {
+        m_type.fields.push_back({std::move(name),
+            [member](const Component& c, const RefWriter& refs) {
+                return FieldCodec<V>::Save(static_cast<const T&>(c).*member, refs);
+            },
+            [member](Component& c, const nlohmann::json& value, const RefReader& refs) {
+                FieldCodec<V>::Load(static_cast<T&>(c).*member, value, refs);
+            }});
+        return *this;
+    }
+
+private:
+    ComponentType& m_type;
+};
+
+class ComponentRegistry {
+public:
+    // Registers T under a name (again: replaces the fields). Returns a builder for its fields.
+    template <class T>
+    static ComponentTypeBuilder<T> Register(std::string name) {
+        ComponentType& type = Add(std::move(name), typeid(T), [](GameObject& o) -> Component& { return o.AddComponent<T>(); });
+        return ComponentTypeBuilder<T>(type);
+    }
+    static const ComponentType* Find(const std::string& name);
+    static const ComponentType* Find(std::type_index type);
+
+private:
+    static ComponentType& Add(std::string name, std::type_index type, std::function<Component&(GameObject&)> add);
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+// FieldCodec<V>: how a template field of type V is written to and read from JSON.
+// Supported: bool, whole numbers, float, double, std::string, enums (as numbers), glm vec2/3/4,
+// std::vector of any of these, Ref<GameObject> and Ref<component> (paths inside the template), and
+// std::shared_ptr<resource> (its resource path).
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+// Writes a reference: a path relative to the tree being saved, or an outside handle.
+class RefWriter {
+public:
+    virtual ~RefWriter() = default;
+    virtual nlohmann::json Write(const GameObject* object, const Component* component) const = 0;
+};
+
+// Reads a reference back: objects inside the new tree by path, outside ones by handle.
+class RefReader {
+public:
+    virtual ~RefReader() = default;
+    // The object a reference names: {"object": "Body/Glow"} (names or "#index" steps from the root,
+    // "" for the root itself) or {"handle": [slot, generation]}; nullptr for null or a broken path.
+    virtual GameObject* ReadObject(const nlohmann::json& value) const = 0;
+};
+
+// The component a reference names on its object: the given "component" index, else the first of type C.
+template <class C>
+C* ReadComponentRef(const nlohmann::json& json, const RefReader& refs) {
+    GameObject* object = refs.ReadObject(json);
+    if (!object) return nullptr;
+    const auto& components = object->components();
+    if (json.is_object() && json.contains("component")) {
+        auto index = json["component"].get<std::size_t>();
+        return index < components.size() ? dynamic_cast<C*>(components[index].get()) : nullptr;
+    }
+    for (const auto& c : components)
+        if (auto* typed = dynamic_cast<C*>(c.get())) return typed;
+    return nullptr;
+}
+
+template <class V, class = void>
+struct FieldCodec {
+    static nlohmann::json Save(const V& value, const RefWriter&) { return value; }
+    static void Load(V& value, const nlohmann::json& json, const RefReader&) { value = json.get<V>(); }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static nlohmann::json Save(const E& value, const RefWriter&) { return static_cast<long long>(value); }
+    static void Load(E& value, const nlohmann::json& json, const RefReader&) { value = static_cast<E>(json.get<long long>()); }
+};
+
+template <int N>
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+    using V = glm::vec<N, float, glm::defaultp>;
+    static nlohmann::json Save(const V& value, const RefWriter&) {
+        nlohmann::json array = nlohmann::json::array();
+        for (int i = 0; i < N; ++i) array.push_back(value[i]);
+        return array;
+    }
+    static void Load(V& value, const nlohmann::json& json, const RefReader&) {
+        for (int i = 0; i < N && i < static_cast<int>(json.size()); ++i) value[i] = json[i].get<float>();
+    }
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+    static nlohmann::json Save(const std::vector<V>& values, const RefWriter& refs) {
+        nlohmann::json array = nlohmann::json::array();
+        for (const V& v : values) array.push_back(FieldCodec<V>::Save(v, refs));
+        return array;
+    }
+    static void Load(std::vector<V>& values, const nlohmann::json& json, const RefReader& refs) {
+        values.clear();
+        values.resize(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) FieldCodec<V>::Load(values[i], json[i], refs);
+    }
+};
+
+template <>
+struct FieldCodec<Ref<GameObject>> {
+    static nlohmann::json Save(const Ref<GameObject>& value, const RefWriter& refs) { return refs.Write(value.Get(), nullptr); }
+    static void Load(Ref<GameObject>& value, const nlohmann::json& json, const RefReader& refs) { value = refs.ReadObject(json); }
+};
+
+template <class C>
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+    static nlohmann::json Save(const Ref<C>& value, const RefWriter& refs) {
+        C* component = value.Get();
+        return refs.Write(component ? &component->gameObject() : nullptr, component);
+    }
+    static void Load(Ref<C>& value, const nlohmann::json& json, const RefReader& refs) {
+        value = ReadComponentRef<C>(json, refs);
+    }
+};
+
+template <class R>
+struct FieldCodec<std::shared_ptr<R>, std::enable_if_t<std::is_base_of_v<Resource, R>>> {
+    static nlohmann::json Save(const std::shared_ptr<R>& value, const RefWriter&) {
+        return value ? nlohmann::json(value->path()) : nlohmann::json();
+    }
+    static void Load(std::shared_ptr<R>& value, const nlohmann::json& json, const RefReader&) {
+        value = json.is_string() ? Resources::Load<R>(json.get<std::string>()) : nullptr;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Resources: load by path ("Data/Stage", "Prefabs/Enemy/Ghost") over the asset roots.
+//
+// A path names a file without its extension; each resource type registers the extensions it reads
+// and a loader. The roots are searched in order (the source assets/, the generated assets of the
+// build, the installed share folder) and the first file found wins. Loaded resources are cached per
+// type and path. A missing path gives nullptr and one log line.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/resources/Resource.h"
+
+namespace engine {
+
+class Resources {
+public:
+    using Loader = std::function<std::shared_ptr<Resource>(const std::filesystem::path& file, const std::string& path)>;
+
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        return std::static_pointer_cast<T>(LoadAs(typeid(T), path));
+    }
+    // True when Load<T>(path) would find something (a file or a registered resource).
+    template <class T>
+    static bool Exists(const std::string& path) { return ExistsAs(typeid(T), path); }
+
+    // Registers how a type is read: the file extensions it accepts (".png") and its loader.
+    template <class T>
+    static void RegisterLoader(std::vector<std::string> extensions, Loader loader) {
+        RegisterLoaderAs(typeid(T), std::move(extensions), std::move(loader));
+    }
+    // Provides a resource made in code under a path (it wins over files).
+    template <class T>
+    static void Provide(const std::string& path, std::shared_ptr<T> resource) {
+        ProvideAs(typeid(T), path, std::move(resource));
+    }
+
+    static void SetRoots(std::vector<std::filesystem::path> roots);
+    static const std::vector<std::filesystem::path>& Roots();
+    // The source assets, the build's generated assets and the installed ones, those that exist.
+    static std::vector<std::filesystem::path> DefaultRoots();
+    // The file a path resolves to for a type, if any.
+    template <class T>
+    static std::optional<std::filesystem::path> Locate(const std::string& path) { return LocateAs(typeid(T), path); }
+
+    // Drops cached resources that nothing else holds; returns how many were dropped.
+    static int UnloadUnused();
+    // Forgets every cached and provided resource (tests; a scene never needs it).
+    static void Clear();
+
+    static std::shared_ptr<Resource> LoadAs(std::type_index type, const std::string& path);
+    static bool ExistsAs(std::type_index type, const std::string& path);
+    static std::optional<std::filesystem::path> LocateAs(std::type_index type, const std::string& path);
+    static void RegisterLoaderAs(std::type_index type, std::vector<std::string> extensions, Loader loader);
+    static void ProvideAs(std::type_index type, const std::string& path, std::shared_ptr<Resource> resource);
+};
+
+}  // namespace engine
