@@ -1,0 +1,109 @@
+// Contact begin / continue / end across steps, and volumes that go away mid-contact.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "support/ManualFrame.h"
+
+namespace {
+
+struct Counter : engine::Component {
+    int enter = 0, stay = 0, exit = 0;
+    std::string lastOther;
+    void OnTriggerEnter(const engine::TriggerContact& c) override { ++enter; lastOther = c.otherName; }
+    void OnTriggerStay(const engine::TriggerContact&) override { ++stay; }
+    void OnTriggerExit(const engine::TriggerContact& c) override { ++exit; lastOther = c.otherName; }
+};
+
+class Contacts : public ::testing::Test {
+protected:
+    testing_support::ManualFrame frame;
+    engine::Physics physics;
+
+    engine::GameObject& Sphere(const char* name, glm::vec3 at, float radius) {
+        auto& o = engine::GameObject::Create(name);
+        o.transform().SetPosition(at);
+        o.AddComponent<engine::SphereCollider>().SetRadius(radius);
+        o.AddComponent<Counter>();
+        return o;
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) physics.Step();
+    }
+    static Counter& Of(engine::GameObject& o) { return *o.GetComponent<Counter>(); }
+};
+
+TEST_F(Contacts, BeginContinueEndAcrossSteps) {
+    auto& light = engine::GameObject::Create("Light");
+    auto& capsule = light.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(1.0f);
+    capsule.SetHeight(6.0f);
+    capsule.SetDirection(engine::CapsuleCollider::Axis::Z);
+    light.AddComponent<Counter>();
+    auto& ghost = Sphere("Ghost", {1.5f, 0, 2.5f}, 0.6f);  // near the capsule's end cap
+
+    Steps(3);
+    EXPECT_EQ(Of(ghost).enter, 1);
+    EXPECT_EQ(Of(ghost).stay, 2);
+    EXPECT_EQ(Of(light).lastOther, "Ghost");
+    EXPECT_EQ(Of(ghost).lastOther, "Light");
+
+    ghost.transform().SetPosition({5, 0, 0});
+    Steps(2);
+    EXPECT_EQ(Of(ghost).exit, 1);
+    EXPECT_EQ(Of(light).exit, 1);
+    EXPECT_EQ(physics.ContactCount(), 0u);
+}
+
+TEST_F(Contacts, DisablingDeactivatingOrDestroyingEndsTheContact) {
+    auto& light = Sphere("Light", {0, 0, 0}, 1.0f);
+    auto& a = Sphere("A", {0.9f, 0, 0}, 0.3f);  // each touches the light, none another
+    auto& b = Sphere("B", {-0.9f, 0, 0}, 0.3f);
+    auto& c = Sphere("C", {0, 0.9f, 0}, 0.3f);
+    Steps(1);
+    ASSERT_EQ(Of(light).enter, 3);
+
+    a.GetComponent<engine::SphereCollider>()->SetEnabled(false);
+    b.SetActive(false);
+    engine::Destroy(c);
+    frame.world.FlushDestroyed();
+    Steps(1);
+    EXPECT_EQ(Of(light).exit, 3);
+    EXPECT_EQ(Of(light).lastOther, "C");  // the gone volume is still named
+    EXPECT_EQ(Of(a).exit, 1);             // a disabled volume's own object still hears the end
+    EXPECT_EQ(Of(b).exit, 0);             // an inactive object hears nothing
+    EXPECT_EQ(physics.ContactCount(), 0u);
+}
+
+TEST_F(Contacts, EventsComeInCreationOrderWhateverThePositions) {
+    std::vector<std::string> order;
+    struct Log : engine::Component {
+        std::vector<std::string>* out = nullptr;
+        void OnTriggerEnter(const engine::TriggerContact& c) override { out->push_back(c.otherName); }
+    };
+    auto& light = engine::GameObject::Create("Light");
+    light.AddComponent<engine::SphereCollider>().SetRadius(10.0f);
+    light.AddComponent<Log>().out = &order;
+    for (const char* name : {"first", "second", "third"}) {
+        auto& o = engine::GameObject::Create(name);
+        o.transform().SetPosition({name[0] == 'f' ? 3.0f : name[0] == 's' ? -3.0f : 0.0f, 0, 0});
+        o.AddComponent<engine::SphereCollider>();
+    }
+    Steps(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST(PhysicsClock, FiftyStepsInSixtyFramesAndACapAfterAStall) {
+    engine::Physics physics;
+    int steps = 0;
+    for (int i = 0; i < 60; ++i) steps += physics.Simulate(1.0f / 60.0f);
+    EXPECT_EQ(steps, 50);
+    EXPECT_EQ(physics.Simulate(2.0f), engine::Physics::MAX_STEPS_PER_FRAME);
+    EXPECT_LE(physics.Simulate(0.0f), 1);
+}
+
+}  // namespace
