@@ -1,0 +1,56 @@
+#include "game/data/GameTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace vellomir {
+
+namespace {
+
+template <class T>
+const T* FindById(const std::vector<T>& rows, int id) {
+    const auto found = std::ranges::find(rows, id, &T::Id);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+// base^StoreMoneyPow x StoreMoneyRatio in single precision, cut toward zero; kept within int.
+int FormulaPrice(int base) {
+    const float power = static_cast<float>(std::pow(static_cast<double>(base), double{GameTables::StoreMoneyPow}));
+    const float price = power * GameTables::StoreMoneyRatio;
+    if (price >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(price);
+}
+
+}  // namespace
+
+const EnemyModel* GameTables::GetEnemyModel(int id) const { return FindById(m_enemyModels, id); }
+
+const StageEnemyModel* GameTables::GetStageEnemyModel(int id) const { return FindById(m_stageEnemyModels, id); }
+
+const StoreModel* GameTables::GetStoreModel(int level) const { return FindById(m_storeModels, level); }
+
+const StoreModel* GameTables::PricedRow(int level, std::string_view upgrade) const {
+    if (level > StoreModelMax) return nullptr;
+    const StoreModel* row = GetStoreModel(level);
+    if (!row) {
+        engine::Log::Error("GameTables: Data/Store has no row for level " + std::to_string(level) + "; the " +
+                           std::string(upgrade) + " price falls back to the formula");
+    }
+    return row;
+}
+
+int GameTables::GetStoreMoneyDamage(int level) const {
+    if (const StoreModel* row = PricedRow(level, "damage")) return row->Damage;
+    return FormulaPrice(level - 1);
+}
+
+int GameTables::GetStoreMoneyLight(int level) const {
+    if (const StoreModel* row = PricedRow(level, "light")) return row->Light;
+    return FormulaPrice(level - 1 + StoreLightLevelOffset);
+}
+
+}  // namespace vellomir
