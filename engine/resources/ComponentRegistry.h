@@ -38,14 +38,16 @@ template <class T>
 class ComponentTypeBuilder {
 public:
     explicit ComponentTypeBuilder(ComponentType& type) : m_type(type) {}
-    template <class V>
-    ComponentTypeBuilder& Field(std::string name, V T::*member) {
+    // Owner is T or a base of T (fields declared in a base class).
+    template <class V, class Owner>
+    ComponentTypeBuilder& Field(std::string name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the registered type or a base of it");
         m_type.fields.push_back({std::move(name),
             [member](const Component& c, const RefWriter& refs) {
-                return FieldCodec<V>::Save(static_cast<const T&>(c).*member, refs);
+                return FieldCodec<V>::Save(static_cast<const Owner&>(static_cast<const T&>(c)).*member, refs);
             },
             [member](Component& c, const nlohmann::json& value, const RefReader& refs) {
-                FieldCodec<V>::Load(static_cast<T&>(c).*member, value, refs);
+                FieldCodec<V>::Load(static_cast<Owner&>(static_cast<T&>(c)).*member, value, refs);
             }});
         return *this;
     }

@@ -1,0 +1,35 @@
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool HeadlessPlatform::OpenUrl(const std::string& url) {
+    openedUrls.push_back(url);
+    return true;
+}
+
+void HeadlessPlatform::ShowTwoChoiceDialog(const std::string& title, const std::string&, const std::string&,
+                                           const std::string&, std::function<void(bool)> answered) {
+    if (!dialogAnswer) {
+        Log::Warning("Dialog \"" + title + "\" has no answer headless (pass --consent accept|refuse)");
+        return;
+    }
+    answered(*dialogAnswer);
+}
+
+HeadlessBackend::HeadlessBackend(glm::ivec2 screenSize) : m_screenSize(screenSize) {}
+
+void HeadlessBackend::PollInput() {
+    Input::SetScreenSize(m_screenSize);
+    if (m_exactTouches) {
+        Input::SetTouches(std::move(*m_exactTouches));
+        m_exactTouches.reset();
+        return;
+    }
+    Input::ReportPointer(m_script ? m_script() : m_pointer);
+}
+
+void HeadlessBackend::SetPointer(bool down, glm::vec2 position) { m_pointer = PointerSample{down, position, false}; }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// HeadlessBackend: no window, no sound, a virtual clock of exactly 1/60 s per frame, scripted touches.
+// It runs as fast as the CPU allows; tests and the bot drive the finger through SetPointer or
+// ScriptTouch. Lacks: rendering, screen capture (returns nothing), web pages (logged only).
+#include <functional>
+#include <optional>
+
+#include "engine/input/Input.h"
+#include "engine/runtime/Backend.h"
+
+namespace engine {
+
+class HeadlessPlatform final : public PlatformBackend {
+public:
+    bool OpenUrl(const std::string& url) override;
+    void ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
+                             const std::string& noLabel, std::function<void(bool)> answered) override;
+    std::string ClipboardText() override { return m_clipboard; }
+    void SetClipboardText(const std::string& text) override { m_clipboard = text; }
+    std::vector<std::uint8_t> CaptureScreenPng() override { return {}; }
+
+    // The answer every two-choice dialog gets (from --consent); none: the dialog stays unanswered.
+    std::optional<bool> dialogAnswer;
+    std::vector<std::string> openedUrls;
+
+private:
+    std::string m_clipboard;
+};
+
+class HeadlessBackend final : public Backend {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    explicit HeadlessBackend(glm::ivec2 screenSize = {720, 1280});
+
+    void PollInput() override;
+    void Render() override {}
+    double FinishFrame() override { return FRAME_SECONDS; }
+    PlatformBackend& Platform() override { return m_platform; }
+    HeadlessPlatform& headlessPlatform() { return m_platform; }
+
+    // The first finger for the coming frames: down at a pixel position (y from the bottom), or up.
+    void SetPointer(bool down, glm::vec2 position = {0.0f, 0.0f});
+    // Called at the start of each frame to choose the pointer (the bot); replaces SetPointer's state.
+    void SetPointerScript(std::function<PointerSample()> script) { m_script = std::move(script); }
+    // The next frame gets exactly these touches (phases as given), once.
+    void ScriptTouchesOnce(std::vector<Touch> touches) { m_exactTouches = std::move(touches); }
+
+private:
+    HeadlessPlatform m_platform;
+    glm::ivec2 m_screenSize;
+    PointerSample m_pointer;
+    std::function<PointerSample()> m_script;
+    std::optional<std::vector<Touch>> m_exactTouches;
+};
+
+}  // namespace engine

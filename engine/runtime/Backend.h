@@ -1,0 +1,20 @@
+#pragma once
+// Backend: what the runtime needs from a machine each frame. The headless backend and the desktop
+// window both implement it; nothing outside backend/ knows which one runs.
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Step 1 of the frame: read the window and devices; report the pointer to Input.
+    virtual void PollInput() = 0;
+    // Step 9: draw the frame (nothing headless).
+    virtual void Render() = 0;
+    // After the frame: waits as pacing needs and returns the seconds the next frame accounts for.
+    virtual double FinishFrame() = 0;
+    virtual PlatformBackend& Platform() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "game/app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace vellomir {
+namespace {
+
+template <class N>
+bool ParseNumber(const std::string& text, N& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string CommandLineHelp() {
+    return "Usage: vellomir [options]\n"
+           "  --headless              no window, no sound, virtual clock\n"
+           "  --autoplay              the bot plays\n"
+           "  --runs N                stop after N finished runs and print a summary line per run\n"
+           "  --frames N              stop after N frames\n"
+           "  --seed S                seed of the game's random numbers (a seed replays the same game)\n"
+           "  --report FILE           write the run summaries as JSON\n"
+           "  --data-dir DIR          the player's data folder\n"
+           "  --consent accept|refuse answer to the first-start dialog where no person can answer\n"
+           "  --screenshot FILE       save frame N (see --at-frame) as PNG\n"
+           "  --at-frame N            the frame --screenshot saves\n"
+           "  --fullscreen            start in fullscreen (F11 toggles)\n"
+           "  --log-level LEVEL       debug, info, warning or error\n"
+           "  --check-resources       list every resource the game names that no asset root provides\n"
+           "  --version               print the version\n"
+           "  --help                  print this help\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParsedCommandLine result;
+    CommandLine& o = result.options;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, bool*> flags{
+        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--fullscreen", &o.fullscreen},
+        {"--help", &o.showHelp},     {"--version", &o.showVersion}, {"--check-resources", &o.checkResources}};
+    const std::map<std::string, Setter> valued{
+        {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.runs = n, true); }},
+        {"--frames", [&](const std::string& v) { std::uint64_t n; return ParseNumber(v, n) && n > 0 && (o.frames = n, true); }},
+        {"--seed", [&](const std::string& v) { return ParseNumber(v, o.seed); }},
+        {"--report", [&](const std::string& v) { return !v.empty() && (o.reportFile = v, true); }},
+        {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
+        {"--consent", [&](const std::string& v) {
+             if (v != "accept" && v != "refuse") return false;
+             o.consent = v == "accept";
+             return true;
+         }},
+        {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshotFile = v, true); }},
+        {"--at-frame", [&](const std::string& v) { std::uint64_t n; return ParseNumber(v, n) && n > 0 && (o.screenshotFrame = n, true); }},
+        {"--log-level", [&](const std::string& v) { return engine::Log::ParseLevel(v, o.logLevel); }},
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (auto flag = flags.find(name); flag != flags.end() && !inlineValue) {
+            *flag->second = true;
+            continue;
+        }
+        auto setter = valued.find(name);
+        if (setter == valued.end()) {
+            result.error = "unknown option " + arguments[i] + " (see --help)";
+            return result;
+        }
+        if (!inlineValue && i + 1 >= arguments.size()) {
+            result.error = name + " needs a value (see --help)";
+            return result;
+        }
+        std::string value = inlineValue ? *inlineValue : arguments[++i];
+        if (!setter->second(value)) {
+            result.error = "bad value for " + name + ": \"" + value + "\" (see --help)";
+            return result;
+        }
+    }
+    if (o.screenshotFile.has_value() != o.screenshotFrame.has_value())
+        result.error = "--screenshot and --at-frame go together";
+    return result;
+}
+
+}  // namespace vellomir

@@ -1,0 +1,39 @@
+#pragma once
+// CommandLine: the options every part of the game shares (GNU style; --help lists them).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace vellomir {
+
+struct CommandLine {
+    bool headless = false;
+    bool autoplay = false;
+    bool fullscreen = false;
+    bool showHelp = false;
+    bool showVersion = false;
+    std::optional<int> runs;
+    std::optional<std::uint64_t> frames;
+    std::uint64_t seed = 0;
+    std::optional<std::filesystem::path> reportFile;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<bool> consent;  // headless answer to the first-start dialog
+    std::optional<std::filesystem::path> screenshotFile;
+    std::optional<std::uint64_t> screenshotFrame;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    bool checkResources = false;
+};
+
+struct ParsedCommandLine {
+    CommandLine options;
+    std::string error;  // empty when the arguments were understood
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string CommandLineHelp();
+
+}  // namespace vellomir
