@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/crypto/Bytes.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/save/SaveDataManager.h"
+#include "game/save/SaveSecrets.h"
+
+namespace vellomir {
+namespace {
+
+const SaveSecrets TEST_SECRETS{"Vellomir0Test0Pass01", "Vellomir0Test0Salt01"};
+const std::string KEY(SaveDataManager::SaveDataKey);
+const std::string DAMAGED_KEY = KEY + ".damaged";
+
+// A fresh data folder per test; Restart() is a new run of the game on the same folder.
+class SaveDataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter = 0;
+        m_dir = std::filesystem::temp_directory_path() /
+                ("vellomir_save_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(m_dir);
+        Restart();
+    }
+    void TearDown() override {
+        m_runtime.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    void Restart() {
+        m_runtime.reset();
+        m_runtime.emplace(m_backend, engine::RuntimeConfig{m_dir, 0});
+        m_manager = &m_runtime->world().CreateObject("SaveData").AddComponent<SaveDataManager>();
+        m_manager->UseSecrets(TEST_SECRETS);
+    }
+
+    engine::SettingsStore& Store() { return engine::Runtime::Settings(); }
+    std::string Stored(const std::string& plain) const { return m_cipher.Encrypt(plain); }
+    std::string StoredPlain() { return m_cipher.Decrypt(Store().GetString(KEY)).text.value_or("<unreadable>"); }
+    void StoreRecord(const SaveRecord& record) {
+        Store().SetString(KEY, Stored(record.Encode()));
+        ASSERT_TRUE(Store().Flush());
+    }
+
+    std::filesystem::path m_dir;
+    engine::HeadlessBackend m_backend;
+    std::optional<engine::Runtime> m_runtime;
+    SaveDataManager* m_manager = nullptr;
+    SaveCipher m_cipher{TEST_SECRETS.pass, TEST_SECRETS.salt};
+};
+
+TEST_F(SaveDataManagerTest, FirstStartSavesANewGame) {
+    m_manager->Load();
+    EXPECT_FALSE(m_manager->isLoaded());
+    EXPECT_EQ(m_manager->record(), SaveRecord{});
+    EXPECT_EQ(StoredPlain(), SaveRecord{}.Encode());
+}
+
+TEST_F(SaveDataManagerTest, ProgressSurvivesARestart) {
+    m_manager->Load();
+    m_manager->gold() = 12345;
+    m_manager->enemyDeathNum()[3] = 9;
+    m_manager->dressItemOpen()[7] = 1;
+    m_manager->onlineSaveDataPassword() = "hunter22";
+    m_manager->laserSizeLevel() = 2;
+    m_manager->Save(false);
+    const SaveRecord saved = m_manager->record();
+
+    Restart();
+    m_manager->Load();
+    EXPECT_TRUE(m_manager->isLoaded());
+    SaveRecord expected = saved;
+    expected.m_batteryLevel = 2;
+    EXPECT_EQ(m_manager->record(), expected);
+}
+
+TEST_F(SaveDataManagerTest, LoadReadsTheStoreOnceUntilAnOnlineLoad) {
+    SaveRecord first;
+    first.m_gold = 1;
+    StoreRecord(first);
+    m_manager->Load();
+    SaveRecord second;
+    second.m_gold = 2;
+    StoreRecord(second);
+    m_manager->Load();
+    EXPECT_EQ(m_manager->gold(), 1);
+
+    const std::string download = Stored(second.Encode());
+    m_manager->SaveOnlineLoadData(engine::crypto::AsBytes(download));
+    EXPECT_EQ(m_manager->gold(), 2);
+    EXPECT_TRUE(m_manager->isLoaded());
+    EXPECT_EQ(Store().GetString(KEY), download);
+}
+
+TEST_F(SaveDataManagerTest, AnOlderRecordKeepsNewGameValuesForWhatItLacks) {
+    SaveRecord older;
+    older.m_lightDamageLevel = 6;
+    std::string plain = older.Encode();
+    std::size_t end = 0;
+    for (int value = 0; value < 112; ++value) end = plain.find(',', end) + 1;
+    plain.resize(end - 1);  // 112 values: it stops before the dress list
+    Store().SetString(KEY, Stored(plain));
+    engine::LogCapture log;
+    m_manager->Load();
+    EXPECT_TRUE(m_manager->isLoaded());
+    EXPECT_EQ(m_manager->lightDamageLevel(), 6);
+    EXPECT_EQ(m_manager->dressItemOpen()[0], 1);
+    EXPECT_EQ(m_manager->askReviewCount(), 5);
+    EXPECT_TRUE(log.Contains("older"));
+    EXPECT_FALSE(Store().HasKey(DAMAGED_KEY));
+}
+
+TEST_F(SaveDataManagerTest, ALongerRecordLoadsAndIsKeptWhole) {
+    SaveRecord record;
+    record.m_language = 1;
+    std::string plain = record.Encode();
+    for (int extra = 0; extra < 75; ++extra) plain += ",7";
+    const std::string stored = Stored(plain);
+    Store().SetString(KEY, stored);
+    engine::LogCapture log;
+    m_manager->Load();
+    EXPECT_TRUE(m_manager->isLoaded());
+    EXPECT_EQ(m_manager->language(), 1);
+    EXPECT_TRUE(log.Contains("400 of 325"));
+    Restart();  // the copy is on disk before any save
+    EXPECT_EQ(Store().GetString(DAMAGED_KEY), stored);
+}
+
+// Whatever the damage, the player starts a new game and the damaged text is kept, never overwritten.
+TEST_F(SaveDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewGameBegins) {
+    const SaveCipher otherKey("Vellomir0Test0Pass02", TEST_SECRETS.salt);
+    std::string badEntry = SaveRecord{}.Encode();
+    badEntry.replace(0, 1, "x");
+    struct Case { std::string stored; std::string logged; };
+    const std::vector<Case> cases = {
+        {"%%% not base64 %%%", "not Base64"},
+        {otherKey.Encrypt(SaveRecord{}.Encode()), "does not decrypt"},
+        {Stored(badEntry), "entry 0 of 325"},
+        {Stored(""), "entry 0 of 1"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        Restart();
+        Store().SetString(KEY, c.stored);
+        engine::LogCapture log;
+        m_manager->Load();
+        EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        EXPECT_EQ(m_manager->record(), SaveRecord{}) << c.logged;
+        EXPECT_EQ(StoredPlain(), SaveRecord{}.Encode()) << c.logged;
+        const std::string aside = i == 0 ? DAMAGED_KEY : DAMAGED_KEY + "." + std::to_string(i);
+        EXPECT_EQ(Store().GetString(aside), c.stored) << c.logged;
+        EXPECT_TRUE(log.Contains(aside)) << c.logged;
+    }
+    Restart();  // the copies were written with the new record, in one flush
+    EXPECT_EQ(Store().GetString(DAMAGED_KEY), cases[0].stored);
+    EXPECT_EQ(Store().GetString(DAMAGED_KEY + ".3"), cases[3].stored);
+}
+
+TEST_F(SaveDataManagerTest, TheSameDamagedTextIsKeptOnce) {
+    engine::LogCapture log;
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        Store().SetString(KEY, "garbage");
+        m_manager->Load();
+    }
+    EXPECT_EQ(Store().GetString(DAMAGED_KEY), "garbage");
+    EXPECT_FALSE(Store().HasKey(DAMAGED_KEY + ".1"));
+}
+
+TEST_F(SaveDataManagerTest, AnUnreadableDownloadLeavesTheLocalSave) {
+    SaveRecord local;
+    local.m_gold = 77;
+    StoreRecord(local);
+    m_manager->Load();
+    const std::string download = "not a record";
+    engine::LogCapture log;
+    m_manager->SaveOnlineLoadData(engine::crypto::AsBytes(download));
+    EXPECT_EQ(m_manager->gold(), 77);
+    EXPECT_EQ(m_cipher.Decrypt(Store().GetString(KEY)).text, local.Encode());
+    EXPECT_EQ(Store().GetString(DAMAGED_KEY), download);
+    EXPECT_TRUE(log.Contains("local save is kept"));
+}
+
+TEST_F(SaveDataManagerTest, ResetGameDataSavesANewGame) {
+    m_manager->Load();
+    m_manager->gold() = 5;
+    m_manager->starNum() = 3;
+    m_manager->language() = 1;
+    m_manager->ResetGameData();
+    EXPECT_EQ(m_manager->record(), SaveRecord{});
+    EXPECT_EQ(StoredPlain(), SaveRecord{}.Encode());
+}
+
+TEST_F(SaveDataManagerTest, FreeTutorialFlags) {
+    m_manager->freeTutorialIds() = {1, 0, 1, 1};
+    EXPECT_EQ(m_manager->GetFreeTutorialId(FreeTutorialId::ShopWide), 1);
+    EXPECT_EQ(m_manager->GetFreeTutorialId(FreeTutorialId::ShopLaser), 0);
+    EXPECT_EQ(m_manager->GetFreeTutorialId(FreeTutorialId::ItemUseLaser), 1);
+    EXPECT_EQ(m_manager->GetFreeTutorialId(static_cast<FreeTutorialId>(99)), 0);
+    EXPECT_EQ(m_manager->GetFreeTutorialId(FreeTutorialId::Num), 0);
+    EXPECT_EQ(m_manager->GetFreeTutorialId(static_cast<FreeTutorialId>(104)), 0);
+}
+
+}  // namespace
+}  // namespace vellomir
