@@ -65,6 +65,8 @@ private:
     bool m_destroying = false;
     bool m_surviveSceneChange = false;
     Transform* m_transform = nullptr;
+    std::size_t m_worldSlot = 0;  // index in the World's object list
+    std::size_t m_rootSlot = 0;   // index in the World's root list while a root
     std::vector<std::unique_ptr<Component>> m_components;
 };
 

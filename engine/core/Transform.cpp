@@ -56,9 +56,15 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::vec3 Transform::TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f)); }
+// Up and down the chain without matrices: the same result as the composed TRS matrix, for a
+// fraction of the work (physics asks this of every volume every step).
+glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
+    glm::vec3 inParent = m_localPosition + m_localRotation * (m_localScale * p);
+    return m_parent ? m_parent->TransformPoint(inParent) : inParent;
+}
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(p, 1.0f));
+    glm::vec3 inParent = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    return (glm::inverse(m_localRotation) * (inParent - m_localPosition)) / m_localScale;
 }
 
 glm::vec3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }

@@ -21,7 +21,7 @@ World::World() : m_routines(std::make_unique<RoutineScheduler>()), m_previous(s_
 
 World::~World() {
     // Tear everything down with its hooks, roots last-created first, so OnDestroy sees a live world.
-    for (GameObject* root : m_roots) Destroy(*root);
+    for (GameObject* root : Roots()) Destroy(*root);
     FlushDestroyed();
     m_routines.reset();
     s_current = m_previous;
@@ -39,8 +39,9 @@ void World::SetExecutionOrder(std::type_index type, int order) { ExecutionOrders
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject& object = *owned;
+    object.m_worldSlot = m_objects.size();
     m_objects.push_back(std::move(owned));
-    m_roots.push_back(&object);
+    AddRoot(object);
     // The transform comes first so every other component can reach it from its Awake.
     auto transform = std::unique_ptr<Transform>(new Transform());
     object.m_transform = transform.get();
@@ -192,8 +193,27 @@ void World::FlushDestroyed() {
 void World::ParentChanged(GameObject& object, bool wasRoot) {
     bool isRoot = object.transform().parent() == nullptr;
     if (wasRoot == isRoot) return;
-    if (isRoot) m_roots.push_back(&object);
-    else std::erase(m_roots, &object);
+    if (isRoot) AddRoot(object);
+    else RemoveRoot(object);
+}
+
+void World::AddRoot(GameObject& object) {
+    object.m_rootSlot = m_roots.size();
+    m_roots.push_back(&object);
+}
+
+void World::RemoveRoot(GameObject& object) {
+    m_roots[object.m_rootSlot] = nullptr;
+    m_rootsHaveGaps = true;
+}
+
+const std::vector<GameObject*>& World::Roots() const {
+    if (m_rootsHaveGaps) {
+        std::erase(m_roots, nullptr);
+        for (std::size_t i = 0; i < m_roots.size(); ++i) m_roots[i]->m_rootSlot = i;
+        m_rootsHaveGaps = false;
+    }
+    return m_roots;
 }
 
 void World::TearDown(Component& component) {
@@ -221,11 +241,14 @@ void World::TearDown(GameObject& object) {
         if (c->m_awoken) c->OnDestroy();
     m_tornDown.insert(components.begin(), components.end());
 
+    bool wasRoot = object.transform().parent() == nullptr;
     object.transform().DetachFromParent();
-    std::erase(m_roots, &object);
+    if (wasRoot) RemoveRoot(object);
     object.m_components.clear();
-    auto owned = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& o) { return o.get() == &object; });
-    m_objects.erase(owned);
+    std::size_t slot = object.m_worldSlot;
+    std::swap(m_objects[slot], m_objects.back());
+    m_objects[slot]->m_worldSlot = slot;
+    m_objects.pop_back();
 }
 
 void World::KeepAcrossScenes(GameObject& object) {
@@ -235,7 +258,7 @@ void World::KeepAcrossScenes(GameObject& object) {
 }
 
 void World::ClearScene() {
-    std::vector<GameObject*> roots = m_roots;
+    std::vector<GameObject*> roots = Roots();
     for (GameObject* root : roots)
         if (!root->m_surviveSceneChange) Destroy(*root);
     FlushDestroyed();

@@ -41,7 +41,7 @@ public:
     void ClearScene();
 
     // Roots in creation order; then each root's subtree depth first.
-    const std::vector<GameObject*>& Roots() const { return m_roots; }
+    const std::vector<GameObject*>& Roots() const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -72,8 +72,14 @@ private:
     template <class F>
     void ForEachComponent(bool includeInactive, F&& visit) const;
 
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+
+    // Objects in no particular order (each knows its slot, so removal is a swap with the last).
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<GameObject*> m_roots;
+    // Roots in order; a removed root leaves nullptr until the next Roots() compacts the list.
+    mutable std::vector<GameObject*> m_roots;
+    mutable bool m_rootsHaveGaps = false;
     std::vector<Component*> m_updateList;  // every live component, sorted when m_updateListDirty
     bool m_updateListDirty = false;
     std::unordered_set<Component*> m_tornDown;  // freed this sweep; dropped from m_updateList after it
@@ -95,7 +101,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 
 template <class F>
 void World::ForEachComponent(bool includeInactive, F&& visit) const {
-    for (GameObject* root : m_roots) {
+    for (GameObject* root : Roots()) {
         std::vector<GameObject*> subtree;
         root->CollectSubtree(subtree, includeInactive);
         for (GameObject* object : subtree) {

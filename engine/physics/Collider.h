@@ -30,6 +30,9 @@ public:
     float m_radius = 0.5f;
 
 protected:
+    friend class Physics;
+    bool m_inPhysics = false;  // enabled and active: takes part in steps
+    bool m_listed = false;     // present in the physics list (removal is lazy)
     // The largest absolute world scale on the given axes, as a radius scales.
     float RadiusScale(bool includeZ) const;
 };

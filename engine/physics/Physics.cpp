@@ -10,18 +10,33 @@ namespace {
 Physics* s_current = nullptr;
 }
 
-Physics::Physics() : m_previous(s_current) { s_current = this; }
+Physics::Physics() : m_previous(s_current) {
+    s_current = this;
+    for (auto& mask : m_layerMasks) mask = ~0u;
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    std::uint32_t a = 1u << (layerA & 31), b = 1u << (layerB & 31);
+    if (ignore) {
+        m_layerMasks[layerA & 31] &= ~b;
+        m_layerMasks[layerB & 31] &= ~a;
+    } else {
+        m_layerMasks[layerA & 31] |= b;
+        m_layerMasks[layerB & 31] |= a;
+    }
+}
 Physics::~Physics() { s_current = m_previous; }
 
 void Physics::Register(Collider& collider) {
     if (!s_current) return;  // volumes made outside a running physics world take no part
-    s_current->m_volumes.emplace_back(&collider);
+    collider.m_inPhysics = true;
+    if (!collider.m_listed) {
+        collider.m_listed = true;
+        s_current->m_volumes.emplace_back(&collider);
+    }
 }
 
-void Physics::Unregister(Collider& collider) {
-    if (!s_current) return;
-    std::erase(s_current->m_volumes, Ref<Collider>(&collider));
-}
+void Physics::Unregister(Collider& collider) { collider.m_inPhysics = false; }
 
 int Physics::Simulate(float deltaSeconds) {
     m_accumulator += deltaSeconds;
@@ -39,6 +54,7 @@ int Physics::Simulate(float deltaSeconds) {
 void Physics::FindPairs(std::map<PairKey, Contact>& out) {
     struct Entry {
         Collider* collider;
+        int layer;
         WorldVolume volume;
         glm::vec3 min, max;
     };
@@ -49,15 +65,24 @@ void Physics::FindPairs(std::map<PairKey, Contact>& out) {
         if (!c || !c->isActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
         WorldVolume v = c->ComputeWorldVolume();
         glm::vec3 r(v.radius);
-        entries.push_back({c, v, glm::min(v.a, v.b) - r, glm::max(v.a, v.b) + r});
+        entries.push_back({c, c->gameObject().layer(), v, glm::min(v.a, v.b) - r, glm::max(v.a, v.b) + r});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
+    // Sweep along the axis the volumes spread most on (the portrait stage is taller than wide).
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (const Entry& e : entries) {
+        low = glm::min(low, glm::vec2(e.min));
+        high = glm::max(high, glm::vec2(e.max));
+    }
+    const int axis = (high.y - low.y) > (high.x - low.x) ? 1 : 0;
+    std::sort(entries.begin(), entries.end(), [axis](const Entry& a, const Entry& b) { return a.min[axis] < b.min[axis]; });
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& a = entries[i];
-        for (std::size_t j = i + 1; j < entries.size() && entries[j].min.x <= a.max.x; ++j) {
+        for (std::size_t j = i + 1; j < entries.size() && entries[j].min[axis] <= a.max[axis]; ++j) {
             const Entry& b = entries[j];
-            if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-            if (b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z || b.max.z < a.min.z) continue;
+            if (!LayersCollide(a.layer, b.layer) || &a.collider->gameObject() == &b.collider->gameObject()) continue;
+            if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y ||
+                b.min.z > a.max.z || b.max.z < a.min.z)
+                continue;
             if (!Overlaps(a.volume, b.volume)) continue;
             Collider* first = a.collider;
             Collider* second = b.collider;
@@ -70,7 +95,11 @@ void Physics::FindPairs(std::map<PairKey, Contact>& out) {
 }
 
 void Physics::Step() {
-    std::erase_if(m_volumes, [](const Ref<Collider>& ref) { return !ref; });
+    std::erase_if(m_volumes, [](const Ref<Collider>& ref) {
+        Collider* c = ref.Get();
+        if (c && !c->m_inPhysics) c->m_listed = false;
+        return !c || !c->m_inPhysics;
+    });
     std::map<PairKey, Contact> current;
     FindPairs(current);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Physics: fixed steps of 1/50 s over the trigger volumes, with contact events.
 //
-// Each step finds the overlapping pairs (sweep and prune along x), compares them with the last
+// Each step finds the overlapping pairs (sweep and prune), compares them with the last
 // step's pairs and buffers begin / continue / end events; after the step the events are handed to
 // the components of both objects in a stable order (by the volumes' creation order). A volume that
 // is disabled, deactivated or destroyed ends its contacts on the next step.
@@ -31,6 +31,10 @@ public:
 
     std::size_t ContactCount() const { return m_contacts.size(); }
 
+    // Volumes on these two layers (object layer indices 0..31) never touch; by default all do.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool LayersCollide(int layerA, int layerB) const { return (m_layerMasks[layerA & 31] >> (layerB & 31)) & 1u; }
+
     // Collider only: the enabled volumes of the current physics world.
     static void Register(Collider& collider);
     static void Unregister(Collider& collider);
@@ -50,6 +54,7 @@ private:
     std::vector<Ref<Collider>> m_volumes;
     std::map<PairKey, Contact> m_contacts;
     float m_accumulator = 0.0f;
+    std::uint32_t m_layerMasks[32];
     Physics* m_previous = nullptr;
 };
 
