@@ -8,8 +8,10 @@
 
 #include "tools/assetgen/Backgrounds.h"
 #include "tools/assetgen/ContactSheet.h"
+#include "tools/assetgen/Effects.h"
 #include "tools/assetgen/EnemyPictures.h"
 #include "tools/assetgen/Jobs.h"
+#include "tools/assetgen/Lights.h"
 #include "tools/assetgen/Png.h"
 
 namespace assetgen {
@@ -25,6 +27,8 @@ const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
         {"enemies", [](Jobs& jobs, const Options&) { AddEnemyPictures(jobs); }},
         {"backgrounds", [](Jobs& jobs, const Options& o) { AddBackgrounds(jobs, o.stageTable); }},
+        {"lights", [](Jobs& jobs, const Options&) { AddLightPictures(jobs); }},
+        {"effects", [](Jobs& jobs, const Options&) { AddEffectPictures(jobs); }},
     };
     return families;
 }

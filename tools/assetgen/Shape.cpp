@@ -144,3 +144,13 @@ Shape MirrorX(const Shape& s, float axis) {
 }
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+Shape Heart(glm::vec2 c, float s) {
+    const Shape lobes = Union(Circle(c + glm::vec2(-0.48f, -0.22f) * s, 0.52f * s), Circle(c + glm::vec2(0.48f, -0.22f) * s, 0.52f * s));
+    const Shape point = Polygon({c + glm::vec2(-0.96f, -0.08f) * s, c + glm::vec2(0.96f, -0.08f) * s, c + glm::vec2(0.0f, 0.95f) * s});
+    return SmoothUnion(lobes, point, 0.08f * s);
+}
+
+}  // namespace assetgen

@@ -53,3 +53,10 @@ Shape Scale(const Shape& s, float k, glm::vec2 pivot);
 Shape MirrorX(const Shape& s, float axis = 0.0f);
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+// A heart of the given half width, point down.
+Shape Heart(glm::vec2 center, float size);
+
+}  // namespace assetgen
