@@ -1,3 +1,4 @@
+#include "engine/animation/Animation.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Runtime.h"
@@ -5,6 +6,7 @@
 namespace engine {
 
 void RegisterEngineComponents() {
+    ComponentRegistry::Register<Animation>("Animation");
     ComponentRegistry::Register<SphereCollider>("SphereCollider")
         .Field("m_center", &SphereCollider::m_center)
         .Field("m_radius", &SphereCollider::m_radius);
