@@ -1,0 +1,47 @@
+#pragma once
+// SettingsStore: the player's key-value settings in one SQLite file. Changes are seen at once and
+// reach the disk together at the next Flush, in one transaction: a crash leaves the old or the new
+// values, never a mix or a torn value. A damaged file is set aside (renamed, never deleted) and a
+// fresh store starts; a folder that cannot be written leaves a store that lives in memory only.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SqliteDatabase;
+
+class SettingsStore {
+public:
+    // Opens or creates the store at `file`, creating missing folders. Never fails: problems are logged.
+    explicit SettingsStore(std::filesystem::path file);
+    // Flushes what is pending.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The value under `key` (pending changes included), or `fallback` when there is none.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // Any bytes make a value; it is written to disk by the next Flush.
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+
+    // Writes every pending change in one transaction. On failure logs why, keeps the changes pending
+    // for the next Flush and returns false. A store in memory only has nothing to write: true.
+    bool Flush();
+    // False when the store could not use its file and keeps its values in memory only.
+    bool IsPersistent() const { return m_database != nullptr; }
+
+private:
+    std::filesystem::path m_file;
+    std::unique_ptr<SqliteDatabase> m_database;
+    // Every value as the game sees it, and the changes not yet on disk (none means deleted).
+    std::map<std::string, std::string, std::less<>> m_values;
+    std::map<std::string, std::optional<std::string>, std::less<>> m_pending;
+};
+
+}  // namespace engine

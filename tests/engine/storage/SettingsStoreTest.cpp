@@ -1,0 +1,121 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteDatabase.h"
+
+namespace engine {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return m_folder.Path() / "settings.db"; }
+
+    TempFolder m_folder;
+};
+
+TEST_F(SettingsStoreTest, SetGetHasDelete) {
+    SettingsStore store(File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_EQ(store.GetString("name", "nobody"), "nobody");
+
+    store.SetString("name", "Vellomir");
+    EXPECT_TRUE(store.HasKey("name"));
+    EXPECT_EQ(store.GetString("name", "nobody"), "Vellomir");
+    store.SetString("name", "Ghost");
+    EXPECT_EQ(store.GetString("name"), "Ghost");
+
+    store.DeleteKey("name");
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_EQ(store.GetString("name", "nobody"), "nobody");
+    store.DeleteKey("never-set");  // nothing to delete is no fault
+    EXPECT_TRUE(store.Flush());
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopeningByteForByte) {
+    using namespace std::string_literals;
+    const std::string binary = "a\0b\xff\xfe'); DROP TABLE settings; --"s;
+    {
+        SettingsStore store(File());
+        store.SetString("binary", binary);
+        store.SetString("empty", "");
+        store.SetString("quote's \"key\"", "x");
+        ASSERT_TRUE(store.Flush());
+    }
+    SettingsStore reopened(File());
+    EXPECT_EQ(reopened.GetString("binary"), binary);
+    EXPECT_TRUE(reopened.HasKey("empty"));  // an empty value is a value, not a missing one
+    EXPECT_EQ(reopened.GetString("empty", "fallback"), "");
+    EXPECT_EQ(reopened.GetString("quote's \"key\""), "x");
+}
+
+TEST_F(SettingsStoreTest, ChangesReachTheDiskOnlyWhenFlushed) {
+    SettingsStore store(File());
+    store.SetString("kept", "old");
+    store.SetString("dropped", "soon gone");
+    ASSERT_TRUE(store.Flush());
+
+    store.SetString("kept", "new");
+    store.DeleteKey("dropped");
+    {
+        SettingsStore other(File());
+        EXPECT_EQ(other.GetString("kept"), "old");
+        EXPECT_TRUE(other.HasKey("dropped"));
+    }
+    ASSERT_TRUE(store.Flush());
+    SettingsStore other(File());
+    EXPECT_EQ(other.GetString("kept"), "new");
+    EXPECT_FALSE(other.HasKey("dropped"));
+}
+
+TEST_F(SettingsStoreTest, DestructorFlushes) {
+    SettingsStore(File()).SetString("volume", "7");
+    EXPECT_EQ(SettingsStore(File()).GetString("volume"), "7");
+}
+
+TEST_F(SettingsStoreTest, FailedFlushKeepsTheChangesForTheNextOne) {
+    SettingsStore store(File());
+    std::unique_ptr<SqliteDatabase> saboteur;
+    ASSERT_TRUE(SqliteDatabase::Open(File(), saboteur).Ok());
+    ASSERT_TRUE(saboteur->Execute("DROP TABLE settings").Ok());
+
+    store.SetString("gold", "120");
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.Flush());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_TRUE(log.Contains("stay pending"));
+    }
+    EXPECT_EQ(store.GetString("gold"), "120");
+
+    ASSERT_TRUE(saboteur->Execute("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)").Ok());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(SettingsStore(File()).GetString("gold"), "120");
+}
+
+TEST_F(SettingsStoreTest, UnwritableFolderKeepsSettingsInMemory) {
+    // A regular file where the folder should be: no folder can be made there, even as root.
+    const std::filesystem::path blocker = m_folder.Path() / "blocker";
+    std::ofstream(blocker) << "not a folder";
+    LogCapture log;
+    SettingsStore store(blocker / "settings.db");
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetString("language", "1");
+    EXPECT_EQ(store.GetString("language"), "1");
+    EXPECT_TRUE(store.Flush());
+    store.SetString("language", "2");
+    EXPECT_TRUE(store.Flush());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_TRUE(log.Contains("memory only"));
+}
+
+}  // namespace
+}  // namespace engine
