@@ -97,6 +97,21 @@ TEST_F(Contacts, EventsComeInCreationOrderWhateverThePositions) {
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
 }
 
+TEST_F(Contacts, IgnoredLayerPairsNeverTouch) {
+    auto& a = Sphere("A", {0, 0, 0}, 1.0f);
+    auto& b = Sphere("B", {0.5f, 0, 0}, 1.0f);
+    auto& c = Sphere("C", {-0.5f, 0, 0}, 1.0f);
+    a.SetLayer(8);
+    b.SetLayer(8);
+    physics.IgnoreLayerCollision(8, 8);
+    Steps(1);
+    EXPECT_EQ(Of(a).enter, 1);  // with C only
+    EXPECT_EQ(Of(b).enter, 1);
+    EXPECT_EQ(Of(c).enter, 2);
+    EXPECT_FALSE(physics.LayersCollide(8, 8));
+    EXPECT_TRUE(physics.LayersCollide(8, 0));
+}
+
 TEST(PhysicsClock, FiftyStepsInSixtyFramesAndACapAfterAStall) {
     engine::Physics physics;
     int steps = 0;
