@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/data/CsvConvert.h"
 #include "game/data/GameTables.h"
+#include "game/data/GlobalDataManager.h"
 
 namespace vellomir {
 
@@ -38,6 +39,12 @@ StageData BuildStage(const StageModel& row, const GameTables& tables) {
 }
 
 }  // namespace
+
+void StageDataManager::Initialize() {
+    const GlobalDataManager* data = GlobalDataManager::I();
+    ENGINE_ASSERT(data && data->isRequestData(), "the stage data is built after start-up has loaded the tables");
+    Initialize(data->tables());
+}
 
 void StageDataManager::Initialize(const GameTables& tables) {
     m_stageData.clear();

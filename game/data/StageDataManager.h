@@ -12,6 +12,8 @@ class GameTables;
 
 class StageDataManager {
 public:
+    // Builds the stages from the global data manager's tables (loaded at start).
+    void Initialize();
     // Builds the stages from the given tables. An empty Stage table is a data error: it is logged and
     // played as one stage without enemies, so stage numbers always find a row.
     void Initialize(const GameTables& tables);

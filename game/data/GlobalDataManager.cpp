@@ -1,0 +1,62 @@
+#include "game/data/GlobalDataManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/resources/Resource.h"
+#include "engine/resources/Resources.h"
+#include "game/data/CsvConvert.h"
+#include "game/data/ServerDataManager.h"
+
+namespace vellomir {
+
+namespace {
+
+// The rows of a table's local resource; none (with an error line) when the resource is missing.
+template <CsvRecord T>
+std::vector<T> LoadLocalTable() {
+    const std::string path(T::RESOURCE_PATH);
+    const std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(path);
+    if (!text) {
+        engine::Log::Error("GlobalDataManager: the table " + path + " is missing; it stays empty");
+        return {};
+    }
+    return CsvConvert::ConvertModel<T>(text->text());
+}
+
+}  // namespace
+
+void GlobalDataManager::RequestData() {
+    m_isRequestData = false;
+    StopRoutine(m_request);
+    m_request = StartRoutine(RequestRoutine());
+}
+
+template <CsvRecord T>
+void GlobalDataManager::RequestTable(std::size_t index) {
+    m_isTableLoaded[index] = false;
+    ServerDataManager* server = ServerDataManager::I();
+    ENGINE_ASSERT(server, "put a ServerDataManager on the application object beside the GlobalDataManager");
+    // The server may answer later than this call: reach this manager through a handle.
+    const engine::Ref<GlobalDataManager> self(this);
+    const std::function<void(std::vector<T>)> store = [self, index](std::vector<T> rows) {
+        if (!self) return;
+        self->m_tables.SetTable(std::move(rows));
+        self->m_isTableLoaded[index] = true;
+    };
+    server->GetAllData<T>(store, [store] { store(LoadLocalTable<T>()); });
+}
+
+engine::Routine GlobalDataManager::RequestRoutine() {
+    std::size_t index = 0;
+    GameTables::ForEachTableType([&]<CsvRecord T>() { RequestTable<T>(index++); });
+    while (!std::ranges::all_of(m_isTableLoaded, std::identity{})) co_await engine::NextFrame{};
+    m_isRequestData = true;
+}
+
+}  // namespace vellomir
