@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/assetgen/AtlasSprites.h"
 #include "tools/assetgen/Backgrounds.h"
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Effects.h"
@@ -29,6 +30,7 @@ const std::vector<Family>& Families() {
         {"backgrounds", [](Jobs& jobs, const Options& o) { AddBackgrounds(jobs, o.stageTable); }},
         {"lights", [](Jobs& jobs, const Options&) { AddLightPictures(jobs); }},
         {"effects", [](Jobs& jobs, const Options&) { AddEffectPictures(jobs); }},
+        {"atlases", [](Jobs& jobs, const Options&) { AddAtlases(jobs); }},
     };
     return families;
 }
