@@ -51,45 +51,79 @@ int Physics::Simulate(float deltaSeconds) {
     return steps;
 }
 
-void Physics::FindPairs(std::map<PairKey, Contact>& out) {
-    struct Entry {
-        Collider* collider;
-        int layer;
-        WorldVolume volume;
-        glm::vec3 min, max;
-    };
+namespace {
+
+struct Entry {
+    Collider* collider;
+    WorldVolume volume;
+    glm::vec3 min, max;
+};
+
+// The volumes of one layer, sorted along the sweep axis.
+struct LayerGroup {
     std::vector<Entry> entries;
-    entries.reserve(m_volumes.size());
+    float widest = 0.0f;  // the largest extent along the axis, to bound searches into this group
+};
+
+bool BoxesOverlap(const Entry& a, const Entry& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+}  // namespace
+
+void Physics::FindPairs(std::map<PairKey, Contact>& out) {
+    std::map<int, LayerGroup> groups;
+    glm::vec2 low(1e30f), high(-1e30f);
     for (const Ref<Collider>& ref : m_volumes) {
         Collider* c = ref.Get();
         if (!c || !c->isActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
         WorldVolume v = c->ComputeWorldVolume();
         glm::vec3 r(v.radius);
-        entries.push_back({c, c->gameObject().layer(), v, glm::min(v.a, v.b) - r, glm::max(v.a, v.b) + r});
-    }
-    // Sweep along the axis the volumes spread most on (the portrait stage is taller than wide).
-    glm::vec2 low(1e30f), high(-1e30f);
-    for (const Entry& e : entries) {
+        Entry e{c, v, glm::min(v.a, v.b) - r, glm::max(v.a, v.b) + r};
         low = glm::min(low, glm::vec2(e.min));
         high = glm::max(high, glm::vec2(e.max));
+        groups[c->gameObject().layer() & 31].entries.push_back(e);
     }
+    // Sweep along the axis the volumes spread most on (the portrait stage is taller than wide).
     const int axis = (high.y - low.y) > (high.x - low.x) ? 1 : 0;
-    std::sort(entries.begin(), entries.end(), [axis](const Entry& a, const Entry& b) { return a.min[axis] < b.min[axis]; });
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& a = entries[i];
-        for (std::size_t j = i + 1; j < entries.size() && entries[j].min[axis] <= a.max[axis]; ++j) {
-            const Entry& b = entries[j];
-            if (!LayersCollide(a.layer, b.layer) || &a.collider->gameObject() == &b.collider->gameObject()) continue;
-            if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y ||
-                b.min.z > a.max.z || b.max.z < a.min.z)
+    for (auto& [layer, group] : groups) {
+        std::sort(group.entries.begin(), group.entries.end(),
+                  [axis](const Entry& a, const Entry& b) { return a.min[axis] < b.min[axis]; });
+        for (const Entry& e : group.entries) group.widest = std::max(group.widest, e.max[axis] - e.min[axis]);
+    }
+
+    auto test = [&](const Entry& a, const Entry& b) {
+        if (&a.collider->gameObject() == &b.collider->gameObject() || !BoxesOverlap(a, b)) return;
+        if (!Overlaps(a.volume, b.volume)) return;
+        Collider* first = a.collider;
+        Collider* second = b.collider;
+        if (second->Serial() < first->Serial()) std::swap(first, second);
+        out.emplace(PairKey{first->Serial(), second->Serial()},
+                    Contact{first, second, &first->gameObject(), &second->gameObject(), first->gameObject().name(),
+                            second->gameObject().name()});
+    };
+    // Pairs of layers that touch: within a layer a sweep; across two layers each volume of the
+    // smaller group searches the larger one, so a layer that ignores itself (the ghosts) costs
+    // only its sort.
+    for (auto first = groups.begin(); first != groups.end(); ++first) {
+        for (auto second = first; second != groups.end(); ++second) {
+            if (!LayersCollide(first->first, second->first)) continue;
+            if (first == second) {
+                const auto& list = first->second.entries;
+                for (std::size_t i = 0; i < list.size(); ++i)
+                    for (std::size_t j = i + 1; j < list.size() && list[j].min[axis] <= list[i].max[axis]; ++j)
+                        test(list[i], list[j]);
                 continue;
-            if (!Overlaps(a.volume, b.volume)) continue;
-            Collider* first = a.collider;
-            Collider* second = b.collider;
-            if (second->Serial() < first->Serial()) std::swap(first, second);
-            out.emplace(PairKey{first->Serial(), second->Serial()},
-                        Contact{first, second, &first->gameObject(), &second->gameObject(),
-                                first->gameObject().name(), second->gameObject().name()});
+            }
+            const LayerGroup& small = first->second.entries.size() <= second->second.entries.size() ? first->second : second->second;
+            const LayerGroup& large = &small == &first->second ? second->second : first->second;
+            for (const Entry& a : small.entries) {
+                float from = a.min[axis] - large.widest;
+                auto it = std::lower_bound(large.entries.begin(), large.entries.end(), from,
+                                           [axis](const Entry& e, float value) { return e.min[axis] < value; });
+                for (; it != large.entries.end() && it->min[axis] <= a.max[axis]; ++it) test(a, *it);
+            }
         }
     }
 }
