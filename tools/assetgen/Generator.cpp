@@ -14,6 +14,7 @@
 #include "tools/assetgen/Jobs.h"
 #include "tools/assetgen/Lights.h"
 #include "tools/assetgen/Png.h"
+#include "tools/assetgen/Title.h"
 
 namespace assetgen {
 
@@ -31,6 +32,7 @@ const std::vector<Family>& Families() {
         {"lights", [](Jobs& jobs, const Options&) { AddLightPictures(jobs); }},
         {"effects", [](Jobs& jobs, const Options&) { AddEffectPictures(jobs); }},
         {"atlases", [](Jobs& jobs, const Options&) { AddAtlases(jobs); }},
+        {"title", [](Jobs& jobs, const Options&) { AddTitlePictures(jobs); }},
     };
     return families;
 }
