@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -72,7 +73,7 @@ bool BoxesOverlap(const Entry& a, const Entry& b) {
 
 }  // namespace
 
-void Physics::FindPairs(std::map<PairKey, Contact>& out) {
+void Physics::FindPairs(std::vector<Found>& out) {
     std::map<int, LayerGroup> groups;
     glm::vec2 low(1e30f), high(-1e30f);
     for (const Ref<Collider>& ref : m_volumes) {
@@ -99,9 +100,7 @@ void Physics::FindPairs(std::map<PairKey, Contact>& out) {
         Collider* first = a.collider;
         Collider* second = b.collider;
         if (second->Serial() < first->Serial()) std::swap(first, second);
-        out.emplace(PairKey{first->Serial(), second->Serial()},
-                    Contact{first, second, &first->gameObject(), &second->gameObject(), first->gameObject().name(),
-                            second->gameObject().name()});
+        out.push_back({PairKey{first->Serial(), second->Serial()}, first, second});
     };
     // Pairs of layers that touch: within a layer a sweep; across two layers each volume of the
     // smaller group searches the larger one, so a layer that ignores itself (the ghosts) costs
@@ -134,43 +133,52 @@ void Physics::Step() {
         if (c && !c->m_inPhysics) c->m_listed = false;
         return !c || !c->m_inPhysics;
     });
-    std::map<PairKey, Contact> current;
-    FindPairs(current);
+    std::vector<Found> found;
+    FindPairs(found);
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
 
-    // Buffer the events first: a hook may move, disable or destroy volumes.
-    std::vector<std::pair<EventKind, Contact>> events;
-    for (auto& [key, contact] : m_contacts) {
-        auto now = current.find(key);
-        if (now == current.end()) events.emplace_back(EventKind::Exit, contact);
-    }
-    for (auto& [key, contact] : current)
-        events.emplace_back(m_contacts.contains(key) ? EventKind::Stay : EventKind::Enter, contact);
-    // Keep the names from when each contact began.
-    for (auto& [key, contact] : current)
-        if (auto old = m_contacts.find(key); old != m_contacts.end()) {
-            contact.firstName = old->second.firstName;
-            contact.secondName = old->second.secondName;
+    // Walk last step's contacts and this step's pairs together (both sorted by key). The events are
+    // buffered first: a hook may move, disable or destroy volumes.
+    std::vector<Contact> next;
+    next.reserve(found.size());
+    std::vector<Contact> ended;
+    std::vector<std::pair<EventKind, std::size_t>> events;  // Enter/Stay: index into next
+    std::size_t old = 0;
+    for (const Found& f : found) {
+        while (old < m_contacts.size() && m_contacts[old].key < f.key) ended.push_back(std::move(m_contacts[old++]));
+        if (old < m_contacts.size() && m_contacts[old].key == f.key) {
+            next.push_back(std::move(m_contacts[old++]));  // keeps the names from when it began
+            events.emplace_back(EventKind::Stay, next.size() - 1);
+        } else {
+            next.push_back({f.key, f.first, f.second, &f.first->gameObject(), &f.second->gameObject(),
+                            f.first->gameObject().name(), f.second->gameObject().name()});
+            events.emplace_back(EventKind::Enter, next.size() - 1);
         }
-    m_contacts = std::move(current);
-    for (const auto& [kind, contact] : events) Dispatch(kind, contact);
+    }
+    while (old < m_contacts.size()) ended.push_back(std::move(m_contacts[old++]));
+    m_contacts = std::move(next);
+    for (const Contact& contact : ended) Dispatch(EventKind::Exit, contact);
+    for (const auto& [kind, index] : events) Dispatch(kind, m_contacts[index]);
 }
 
 void Physics::Dispatch(EventKind kind, const Contact& contact) {
-    auto send = [kind](const Ref<GameObject>& selfRef, const TriggerContact& about) {
-        GameObject* self = selfRef.Get();
-        if (!self || !self->activeInHierarchy()) return;
-        std::vector<Ref<Component>> targets;
-        for (const auto& c : self->components()) targets.emplace_back(c.get());
-        for (const Ref<Component>& ref : targets) {
-            Component* c = ref.Get();
-            if (!c || !c->isActiveAndEnabled()) continue;
-            if (kind == EventKind::Enter) c->OnTriggerEnter(about);
-            else if (kind == EventKind::Stay) c->OnTriggerStay(about);
-            else c->OnTriggerExit(about);
-        }
-    };
-    send(contact.firstObject, TriggerContact{contact.second, contact.secondObject, contact.secondName});
-    send(contact.secondObject, TriggerContact{contact.first, contact.firstObject, contact.firstName});
+    Send(kind, contact.firstObject, TriggerContact{contact.second, contact.secondObject, contact.secondName});
+    Send(kind, contact.secondObject, TriggerContact{contact.first, contact.firstObject, contact.firstName});
+}
+
+void Physics::Send(EventKind kind, const Ref<GameObject>& selfRef, const TriggerContact& about) {
+    GameObject* self = selfRef.Get();
+    if (!self || !self->activeInHierarchy()) return;
+    // Refs, not pointers: a hook may destroy or add components of this object.
+    m_targets.clear();
+    for (const auto& c : self->components()) m_targets.emplace_back(c.get());
+    for (std::size_t i = 0; i < m_targets.size(); ++i) {
+        Component* c = m_targets[i].Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (kind == EventKind::Enter) c->OnTriggerEnter(about);
+        else if (kind == EventKind::Stay) c->OnTriggerStay(about);
+        else c->OnTriggerExit(about);
+    }
 }
 
 }  // namespace engine

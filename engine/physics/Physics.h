@@ -5,7 +5,6 @@
 // step's pairs and buffers begin / continue / end events; after the step the events are handed to
 // the components of both objects in a stable order (by the volumes' creation order). A volume that
 // is disabled, deactivated or destroyed ends its contacts on the next step.
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -40,19 +39,27 @@ public:
     static void Unregister(Collider& collider);
 
 private:
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct Found {
+        PairKey key;
+        Collider* first;  // the lower creation serial
+        Collider* second;
+    };
     struct Contact {
+        PairKey key;
         Ref<Collider> first, second;  // first has the lower creation serial
         Ref<GameObject> firstObject, secondObject;
         std::string firstName, secondName;
     };
     enum class EventKind { Enter, Stay, Exit };
-    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-    void FindPairs(std::map<PairKey, Contact>& out);
-    static void Dispatch(EventKind kind, const Contact& contact);
+    void FindPairs(std::vector<Found>& out);
+    void Dispatch(EventKind kind, const Contact& contact);
+    void Send(EventKind kind, const Ref<GameObject>& self, const TriggerContact& about);
 
     std::vector<Ref<Collider>> m_volumes;
-    std::map<PairKey, Contact> m_contacts;
+    std::vector<Contact> m_contacts;  // sorted by key
+    std::vector<Ref<Component>> m_targets;  // scratch for Send
     float m_accumulator = 0.0f;
     std::uint32_t m_layerMasks[32];
     Physics* m_previous = nullptr;
