@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/assetgen/AtlasSprites.h"
+#include "tools/assetgen/Audio.h"
 #include "tools/assetgen/Backgrounds.h"
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Effects.h"
@@ -33,6 +34,7 @@ const std::vector<Family>& Families() {
         {"effects", [](Jobs& jobs, const Options&) { AddEffectPictures(jobs); }},
         {"atlases", [](Jobs& jobs, const Options&) { AddAtlases(jobs); }},
         {"title", [](Jobs& jobs, const Options&) { AddTitlePictures(jobs); }},
+        {"audio", [](Jobs& jobs, const Options&) { AddAudio(jobs); }},
     };
     return families;
 }
