@@ -50,17 +50,21 @@ Buffer StageStart() {
     return b;
 }
 
-// The light burning a ghost: a buzzing hum with a crackle, exactly 44 periods of 110 Hz so it loops.
+// The light burning a ghost: a buzzing hum with a crackle. Every part repeats exactly in 0.4 s (44
+// periods of 110 Hz, four of the 10 Hz tremolo), so the loop joins without a click.
 Buffer AttackLoop() {
     Buffer b(0.4, true);
-    Voice hum{Wave::Saw, {0.0f, 0.0f, 1.0f, 0.0f}, 1400.0f};
-    b.Note(hum, 0.0, 0.4, 110.0f, 0.35f);
-    b.Note(hum, 0.0, 0.4, 220.0f, 0.15f);
     Voice crackle{Wave::Noise, {0.0f, 0.0f, 1.0f, 0.0f}, 7000.0f};
-    b.Note(crackle, 0.0, 0.4, 0.0f, 0.12f, 5);
-    // A tremolo of 10 Hz, four whole cycles in the loop.
+    b.Note(crackle, 0.0, 0.4, 0.0f, 0.1f, 5);
     auto& s = b.Samples();
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] *= 0.75f + 0.25f * static_cast<float>(std::sin(6.283185307179586 * 10.0 * static_cast<double>(i) / RATE));
+    const double tau = 6.283185307179586;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / RATE;
+        double hum = 0.0;
+        for (int h = 1; h <= 6; ++h) hum += std::sin(tau * 110.0 * h * t) / h;  // a soft saw, harmonic by harmonic
+        const double tremolo = 0.75 + 0.25 * std::sin(tau * 10.0 * t);
+        s[i] = static_cast<float>((s[i] + 0.3 * hum) * tremolo);
+    }
     return b;
 }
 
