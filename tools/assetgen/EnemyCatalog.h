@@ -9,7 +9,8 @@
 namespace assetgen {
 
 // The kinds as the player meets them; each kind has its own extra pictures (see EnemyPictures).
-enum class EnemyKind { Stay, Move, Escape, Arc, Fast, Avoid, Shield, Cloud, Corps, Division, Family, Eater, Food, Bonus, Bomb };
+// The ids' kinds follow docs/enemies.md, which the enemy templates are built to.
+enum class EnemyKind { Stay, Move, Escape, Arc, Curve, Formation, Circle, Avoid, Shield, Cloud, Corps, Division, Family, Eater, Food, Bonus, Bomb };
 
 struct EnemyEntry {
     int id = 0;
