@@ -62,7 +62,9 @@ void Whiten(Canvas& c, float k, float alpha) {
 
 Canvas PaintGhost(const GhostLook& look, const GhostPose& pose, int size) {
     Canvas c(size, size);
-    const Frame f = Frame::Centered(size);
+    // A crowned ghost is drawn a little smaller and lower, so the crown stays inside the picture.
+    const bool crowned = (look.extras & EXTRA_CROWN) != 0;
+    const Frame f = crowned ? Frame{glm::vec2(size * 0.5f, size * 0.56f), size * 0.5f * 0.84f} : Frame::Centered(size);
     const BodyGeometry g = GhostBody(look);
 
     DrawBackMarks(c, f, g, look);
