@@ -1,0 +1,97 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform& EnsureRectTransform(GameObject& object) {
+    if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
+    return object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* parent = transform().parent();
+    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) found = canvas;
+    return found;
+}
+
+Rect RectTransform::rect() const {
+    glm::vec2 size = m_sizeDelta;
+    if (auto* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+        size = canvas->size();
+    } else if (RectTransform* parent = parentRect()) {
+        size += parent->rect().size() * (m_anchorMax - m_anchorMin);
+    }
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+    RectTransform* parent = parentRect();
+    if (!parent) return glm::vec2(0.0f);
+    Rect parentRect = parent->rect();
+    glm::vec2 anchorPoint = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
+    return parentRect.min() + parentRect.size() * anchorPoint;
+}
+
+glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(transform().localPosition()) - AnchorReference(); }
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+    glm::vec3 local = transform().localPosition();
+    glm::vec2 planar = AnchorReference() + position;
+    transform().SetLocalPosition({planar, local.z});
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, m_anchorMax); }
+void RectTransform::SetAnchorMax(glm::vec2 anchor) { SetAnchors(m_anchorMin, anchor); }
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    glm::vec2 kept = anchoredPosition();
+    m_anchorMin = min;
+    m_anchorMax = max;
+    SetAnchoredPosition(kept);
+}
+
+void RectTransform::SetPivot(glm::vec2 pivot) {
+    glm::vec2 kept = anchoredPosition();
+    m_pivot = pivot;
+    SetAnchoredPosition(kept);
+}
+
+void RectTransform::SetSize(glm::vec2 size) {
+    RectTransform* parent = parentRect();
+    glm::vec2 fromAnchors = parent ? parent->rect().size() * (m_anchorMax - m_anchorMin) : glm::vec2(0.0f);
+    m_sizeDelta = size - fromAnchors;
+}
+
+void RectTransform::Stretch() {
+    m_anchorMin = glm::vec2(0.0f);
+    m_anchorMax = glm::vec2(1.0f);
+    m_sizeDelta = glm::vec2(0.0f);
+    SetAnchoredPosition(glm::vec2(0.0f));
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    Rect r = rect();
+    const Transform& t = transform();
+    return {t.TransformPoint({r.x, r.y, 0.0f}), t.TransformPoint({r.x, r.y + r.height, 0.0f}),
+            t.TransformPoint({r.x + r.width, r.y + r.height, 0.0f}), t.TransformPoint({r.x + r.width, r.y, 0.0f})};
+}
+
+void RectTransform::ApplyLayout() {
+    glm::vec2 reference = AnchorReference();
+    if (m_laidOut && reference != m_lastReference) {
+        glm::vec3 local = transform().localPosition();
+        transform().SetLocalPosition({glm::vec2(local) + reference - m_lastReference, local.z});
+    }
+    m_lastReference = reference;
+    m_laidOut = true;
+}
+
+}  // namespace engine
