@@ -1,0 +1,40 @@
+#include "game/ui_anim/ColorAnimRainbow.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace vellomir {
+
+void ColorAnimRainbow::Start() {
+    m_text = gameObject().GetComponent<engine::Text>();
+    m_image = gameObject().GetComponent<engine::Image>();
+    m_idx1 = 0;
+    m_idx2 = 1;
+    m_time = 0.0f;
+}
+
+engine::Color ColorAnimRainbow::CurrentColor() const {
+    return glm::mix(ColorTable[m_idx1], ColorTable[m_idx2], m_time / m_totalTime);
+}
+
+void ColorAnimRainbow::Update() {
+    m_time += engine::Time::deltaTime();
+    if (m_time >= m_totalTime) {
+        const int count = static_cast<int>(ColorTable.size());
+        m_idx1 = (m_idx1 + 1) % count;
+        m_idx2 = (m_idx2 + 1) % count;
+        m_time = 0.0f;
+    }
+    const engine::Color color = CurrentColor();
+    if (engine::Text* text = m_text.Get()) Paint(*text, color);
+    if (engine::Image* image = m_image.Get()) Paint(*image, color);
+}
+
+void ColorAnimRainbow::Paint(engine::Graphic& graphic, engine::Color color) const {
+    if (m_isNotAlpha) color.a = graphic.color().a;
+    graphic.SetColor(color);
+}
+
+}  // namespace vellomir
