@@ -1,0 +1,15 @@
+#pragma once
+// The count-up the score widgets share: ten frames of equal steps from the value shown toward the
+// target (integer steps, truncated toward zero), then the exact target on the eleventh.
+#include <functional>
+
+#include "engine/routine/Routine.h"
+
+namespace vellomir {
+
+inline constexpr int SCORE_COUNT_UP_FRAMES = 10;
+
+// warning: nowScore belongs to the routine's owner; the routine dies with it.
+engine::Routine ScoreCountUp(int& nowScore, int targetScore, std::function<void(int)> show);
+
+}  // namespace vellomir
