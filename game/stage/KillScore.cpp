@@ -1,0 +1,19 @@
+#include "game/stage/KillScore.h"
+
+#include "game/stage/StageParamManager.h"
+
+namespace vellomir {
+
+float ComboRatio(int dispCombo) {
+    if (dispCombo > StageParamManager::COMBO_CALC_MAX) return StageParamManager::COMBO_RATIO_MAX;
+    float t = static_cast<float>(dispCombo) / static_cast<float>(StageParamManager::COMBO_CALC_MAX);
+    return StageParamManager::COMBO_RATIO_MIN +
+           (StageParamManager::COMBO_RATIO_MAX - StageParamManager::COMBO_RATIO_MIN) * t * (2.0f - t);
+}
+
+int KillScore(int score, int dispCombo, bool isBonus) {
+    int gained = score + static_cast<int>(static_cast<float>(score) * (ComboRatio(dispCombo) - 1.0f));
+    return isBonus ? gained * 2 : gained;
+}
+
+}  // namespace vellomir
