@@ -1,0 +1,214 @@
+#pragma once
+// StageManager: the stage controller, the state machine of a run. The start button begins a run at
+// stage 1; the enemy registry moves it on stage by stage while the clock (which only runs while a
+// finger is down) counts the time limit down; the run ends when the time is used up, no ghost is
+// left, or the player gives up. After it come the end effect, the result, the gold payout and the
+// result menu, whose end button returns to the start.
+//
+// Sections of the implementation:
+//   StageManager.cpp      phases, set-up, the frame, start, end, next stage, pause, hit hooks
+//   StageScoring.cpp      score, combo, time and bonus, the delayed music pitch
+//   StageEndSequence.cpp  the end sequence, the result bookkeeping, the gold payout, the return to start
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rect.h"
+#include "engine/routine/Routine.h"
+#include "game/app/Singleton.h"
+#include "game/data/StageDataManager.h"
+
+namespace vellomir {
+
+class EnemyBase;
+
+class StageManager : public Singleton<StageManager> {
+public:
+    enum class PHASE : std::int32_t {
+        NONE = 0,
+        ENTRY = 1,
+        TOUCH = 2,
+        SWIPE = 3,
+        START = 4,
+        PLAY = 5,
+        END = 6,
+        RESULT = 7,
+        RESULT_END = 8,
+        SHOP = 9,
+        SETTING = 10,
+        RANKING = 11,
+        LOGIN_RANKING = 12,
+        COLLECTION = 13,
+        DRESS = 14,
+        ENDFADE = 15,
+        PAUSE = 16,
+    };
+
+    // Movement bounds on the stage, in stage units. The vertical ones follow the screen's height ratio.
+    static constexpr float FRAME_RATIO = 0.8f;
+    static constexpr float MOVE_LIGHT_X_MAX = 10.0f * FRAME_RATIO;
+    static constexpr float MOVE_LIGHT_X_MIN = -10.0f * FRAME_RATIO;
+    static constexpr float MOVE_ENEMY_X_MAX = 9.5f * FRAME_RATIO;
+    static constexpr float MOVE_ENEMY_X_MIN = -9.5f * FRAME_RATIO;
+    float MOVE_LIGHT_Y_MAX() const { return m_heightRatio * 10.0f * FRAME_RATIO; }
+    float MOVE_LIGHT_Y_MIN() const { return m_heightRatio * -10.0f * FRAME_RATIO; }
+    float MOVE_ENEMY_Y_MAX() const { return m_heightRatio * 9.0f * FRAME_RATIO; }
+    float MOVE_ENEMY_Y_MIN() const { return m_heightRatio * -9.0f * FRAME_RATIO; }
+
+    // Where the time-added animation starts when a bonus begins.
+    static inline const glm::vec3 m_addTimePos{0.0f, 9.0f, 0.0f};
+    // Frames over which the gold total counts up after a run.
+    static constexpr int GOLD_ADD_FRAME = 15;
+
+    // --- Read-only properties ---
+    engine::Camera* cam() const { return m_camera.Get(); }
+    int NowStageNo() const { return m_nowStageNo; }
+    int EnemyCount() const { return m_enemyCount; }
+    int BonusCount() const { return m_bonusCount; }
+    bool IsBonus() const { return m_isBonus; }
+    PHASE phase() const { return m_phase; }
+    // True while the light is steered: TOUCH, SWIPE and PLAY (not START).
+    bool isPlay() const { return m_phase == PHASE::TOUCH || m_phase == PHASE::SWIPE || m_phase == PHASE::PLAY; }
+    const StageDataManager& stageDataManager() const { return m_stageDataManager; }
+    int score() const { return m_score; }
+    int bonusScore() const { return m_bonusScore; }
+    // Seconds of the game clock the last finished run lasted.
+    float playTime() const { return m_playTime; }
+
+    // Time left of the limit (more than the limit once time was given back), and its ratios.
+    float LimitTime() const;
+    float LimitTimeRatio() const;
+    float LimitTimeRatioOrg() const;
+    // The combo as shown: the first kill of a chain shows none.
+    int dispCombo() const { return m_combo > 1 ? m_combo - 1 : 0; }
+    int dispMaxCombo() const { return m_maxCombo > 1 ? m_maxCombo - 1 : 0; }
+
+    // Values of the saved upgrade levels.
+    int ATTACK_DAMAGE() const;
+    float LIGHT_SIZE_TIME() const;
+    float LASER_TIME() const;
+    int LIGHT_ITEM_NUM() const { return 1; }
+    int LASER_ITEM_NUM() const { return 1; }
+    bool HasWideItem() const;
+    bool HasLaserItem() const;
+    float MOVE_LIGHT_RATIO() const;
+
+    // --- The stage scene controller ---
+    // Loads the enemy templates of the scene.
+    void Load();
+    // Sets the stage up behind the fade; onComplete runs once the end effect has opened.
+    void Setup(std::function<void()> onComplete);
+
+    // --- Buttons ---
+    void OnPushStart();
+    void OnPushPause();
+    void OnPushPauseClose();
+    void OnPushPauseGiveUp();
+    // The result menu's end button: back to the start button through a fade.
+    void OnPushEnd();
+
+    // --- Tutorial words and controls ---
+    void NextPhaseStart();
+    void NextPhaseTouch() { m_phase = PHASE::TOUCH; }
+    void NextPhaseSwipe() { m_phase = PHASE::SWIPE; }
+    void SetAttackStop(bool isAttackStop) { m_isAttackStop = isAttackStop; }
+    void SetShopEnd(int level) { m_tutorialDamageLevel = level; }
+    // One update of the light with both cameras.
+    void TutorialLightUpdateStage();
+
+    // --- Hit hooks (the light's and the bombs' hit areas, and the ghosts). Each does nothing while the
+    // attack is stopped; each reaches the ghost only when one is given. ---
+    void StartAttack(EnemyBase* enemy);
+    void EndAttack(EnemyBase* enemy);
+    void Attack(EnemyBase* enemy, int damage);
+    void EatEnemy(EnemyBase* eatEnemy, EnemyBase* eatableEnemy);
+    void StartAvoid(EnemyBase* enemy, glm::vec3 pos);
+    void StartWeak(EnemyBase* enemy);
+    void DamageWeak(EnemyBase* enemy);
+    void EndWeak(EnemyBase* enemy);
+
+    // --- The run ---
+    // The enemy registry found few enough ghosts left: the next stage joins the same run.
+    void NextStage();
+    // Ends the run (time up, no ghost left, or given up).
+    void SetEnd();
+
+    // --- Score, combo, time and bonus (the ghosts report a kill in this order: EndAttack, AddCombo,
+    // ShowBonusEffect, AddScore, AddTime, AddBonus) ---
+    void AddTime(float time) { m_gameTime -= time; }
+    void AddScore(int score, glm::vec3 pos);
+    void AddCombo(glm::vec3 pos);
+    void ResetCombo(bool isMaxReset);
+    void AddBonus();
+    void ShowBonusEffect(glm::vec3 pos);
+    void ResetScore();
+
+    // --- Set in the scene ---
+    engine::Ref<engine::Camera> m_camera;    // the stage camera
+    engine::Ref<engine::Camera> m_bgCamera;  // the background camera
+    // Vertical stretch of the stage on screens taller than the layout (the HUD's frame ratio).
+    float m_heightRatio = 1.0f;
+
+protected:
+    void Initialize() override;
+    void Update() override;
+
+private:
+    // The per-frame work of each phase.
+    void UpdatePlay();
+    void UpdateResult();
+    void UpdateShop();
+    void UpdateLight();
+    // One frame of the combo and bonus timers with the frame's touching time.
+    void UpdateComboTimer(float dt);
+    void UpdateBonusTimer(float dt);
+    void StartBonusTime();
+    void EndBonusTime();
+    engine::Routine DelayBgmPitch();
+    void PlayStageBgm();
+    void ResetBonusState();
+    // Offers the item tutorials of owned items not yet shown; hides the start button while one shows.
+    void CheckItemTutorial();
+    bool IsTutorialShown() const;
+    void SetCamerasEnabled(bool isEnabled);
+
+    engine::Routine waitEnd();
+    void ResultBookkeeping();
+    void OnAddGoldComplete();
+    void StartAddGold(int addGold, bool isPresent, std::function<void()> onComplete);
+    engine::Routine updateAddGold(std::int64_t oldGold, int goldOnce, std::function<void()> onComplete);
+    void ReturnToStart();
+    engine::Routine UpdateEndEffectFadeIn(std::function<void()> onComplete);
+
+    int m_nowStageNo = 1;
+    float m_gameTime = 0.0f;
+    int m_score = 0;
+    int m_bonusScore = 0;
+    int m_combo = 0;
+    int m_maxCombo = 0;
+    float m_comboTimer = 0.0f;
+    int m_enemyCount = 0;
+    int m_bonusCount = 0;
+    PHASE m_phase = PHASE::ENTRY;
+    StageDataManager m_stageDataManager;
+    bool m_isAttackStop = false;
+    int m_presentGold = 0;
+    int m_tutorialDamageLevel = 5;
+    std::chrono::system_clock::time_point m_endTime;
+    float m_bonusTimer = 0.0f;
+    bool m_isBonus = false;
+    float m_bgmPitch = 1.0f;
+    engine::RoutineHandle m_delayBgmPitch;
+    glm::vec3 m_cameraPos{0.0f};
+    float m_playStartTime = 0.0f;
+    float m_playTime = 0.0f;
+    float m_adsTime = 0.0f;
+    engine::RoutineHandle m_endSequence;
+    engine::RoutineHandle m_goldAnim;
+};
+
+}  // namespace vellomir
