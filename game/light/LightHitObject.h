@@ -1,0 +1,16 @@
+#pragma once
+// LightHitObject: the contact handler on the light's hit area. Each ghost collider that enters,
+// stays in and leaves the area is reported to the stage controller, by the collider's object name:
+// "Avoid" starts an avoidance, "Weak" gets the weak calls, any other name is attacked.
+#include "engine/core/Component.h"
+
+namespace vellomir {
+
+class LightHitObject : public engine::Component {
+public:
+    void OnTriggerEnter(const engine::TriggerContact& contact) override;
+    void OnTriggerStay(const engine::TriggerContact& contact) override;
+    void OnTriggerExit(const engine::TriggerContact& contact) override;
+};
+
+}  // namespace vellomir
