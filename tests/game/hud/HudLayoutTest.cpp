@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "game/hud/HudLayout.h"
+
+namespace vellomir {
+namespace {
+
+using namespace hud_layout;
+
+TEST(HudLayout, StretchAndFieldOfViewByScreenShape) {
+    const struct {
+        const char* shape;
+        glm::vec2 screen;
+        float stretch, fov;
+    } cases[] = {
+        {"9:16", {1080, 1920}, 1.0f, 99.0f},
+        {"9:19.5", {900, 1950}, 1.0897436f, 109.828125f},
+        {"3:4", {1200, 1600}, 1.0f, 99.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        EXPECT_NEAR(HeightStretch(c.screen), c.stretch, 1e-5f);
+        EXPECT_NEAR(StageFieldOfView(c.screen), c.fov, 1e-3f);
+    }
+}
+
+TEST(HudLayout, FingerMarkerKeepsToTheTouchAreaBand) {
+    const glm::vec2 phone{720, 1280};
+    EXPECT_EQ(FingerMarkerPosition({360, 1000}, phone), glm::vec2(0, -360));
+    EXPECT_EQ(FingerMarkerPosition({0, 100}, phone), glm::vec2(-295, -190));  // upper half: top of the band
+    EXPECT_EQ(FingerMarkerPosition({720, 1280}, phone), glm::vec2(295, -540));
+    // On a taller screen the band moves down with the lower edge: e = -140.
+    EXPECT_NEAR(FingerMarkerPosition({450, 0}, {900, 1950}).y, -330.0f, 1e-3f);
+}
+
+TEST(HudLayout, ScoresLineUpByTheirDigits) {
+    EXPECT_EQ(DecimalDigits(0), 1);
+    EXPECT_EQ(DecimalDigits(9), 1);
+    EXPECT_EQ(DecimalDigits(10), 2);
+    EXPECT_EQ(DigitAlignedX(5, 115, 15), 115);
+    EXPECT_EQ(DigitAlignedX(12345, 115, 15), 55);
+}
+
+}  // namespace
+}  // namespace vellomir
