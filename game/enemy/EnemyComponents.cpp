@@ -11,6 +11,7 @@
 #include "game/enemy/EnemyMoveEscape.h"
 #include "game/enemy/EnemyMoveFix.h"
 #include "game/enemy/EnemyStay.h"
+#include "game/enemy/TemplateMaterial.h"
 #include "game/light/LightHitObject.h"
 
 namespace vellomir {
@@ -57,6 +58,11 @@ void RegisterEnemyComponents() {
         .Field("m_texture", &EnemyDeathFrames::m_texture)
         .Field("m_frameCount", &EnemyDeathFrames::m_frameCount)
         .Field("m_frameTime", &EnemyDeathFrames::m_frameTime);
+    engine::ComponentRegistry::Register<TemplateMaterial>("TemplateMaterial")
+        .Field("m_texture", &TemplateMaterial::m_texture)
+        .Field("m_color", &TemplateMaterial::m_color)
+        .Field("m_blend", &TemplateMaterial::m_blend)
+        .Field("m_lit", &TemplateMaterial::m_lit);
     engine::ComponentRegistry::Register<LightHitObject>("LightHitObject");
 }
 
