@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
+#include "game/scenes/GameRegistration.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetLevel(options.logLevel);
 
-    // Until the game's scenes exist this is the engine's headless smoke run.
     engine::HeadlessBackend backend;
     if (options.consent) backend.headlessPlatform().dialogAnswer = *options.consent;
     engine::Runtime runtime(backend, {options.dataDir.value_or(DefaultDataDir()), options.seed});
-    std::uint64_t frames = runtime.Run(options.frames.value_or(600));
-    std::printf("vellomir: headless engine smoke run, %llu frames\n", static_cast<unsigned long long>(frames));
+    vellomir::RegisterGame();
+    vellomir::LoadFirstScene();
+    runtime.Run(options.frames);
     return 0;
 }

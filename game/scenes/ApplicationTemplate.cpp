@@ -1,0 +1,100 @@
+#include "game/scenes/ApplicationTemplate.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/app/App.h"
+#include "game/app/AppDialogManager.h"
+#include "game/app/AtlasManager.h"
+#include "game/app/DebugManager.h"
+#include "game/app/FadeManager.h"
+#include "game/app/InputManager.h"
+#include "game/app/LoadingManager.h"
+#include "game/app/SceneManager.h"
+#include "game/app/ScreenLockManager.h"
+#include "game/data/GlobalDataManager.h"
+#include "game/data/ServerDataManager.h"
+#include "game/save/SaveDataManager.h"
+#include "game/scenes/UiParts.h"
+#include "game/scenes/Widgets.h"
+#include "game/services/GSCManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialUIManager.h"
+
+namespace vellomir {
+namespace {
+
+// Above every scene canvas.
+constexpr int SCREEN_LOCK_ORDER = 1000;
+constexpr int DIALOG_ORDER = 1010;
+constexpr int FADE_ORDER = 1020;
+constexpr int LOADING_ORDER = 1030;
+
+void AddManagers(engine::GameObject& root) {
+    root.AddComponent<App>();
+    root.AddComponent<SceneManager>();
+    root.AddComponent<InputManager>();
+    root.AddComponent<SaveDataManager>();
+    root.AddComponent<ServerDataManager>();
+    root.AddComponent<GlobalDataManager>();
+    root.AddComponent<SoundManager>();
+    root.AddComponent<TutorialManager>();
+    root.AddComponent<TutorialUIManager>();
+    root.AddComponent<AtlasManager>();
+    root.AddComponent<GSCManager>();
+    root.AddComponent<DebugManager>();
+}
+
+void AddScreenLock(engine::GameObject& root) {
+    engine::Canvas& canvas = MakeCanvas("ScreenLock", &root.transform(), SCREEN_LOCK_ORDER);
+    MakeFullScreenImage("Blocker", canvas.transform(), engine::colors::CLEAR);  // catches every touch
+    canvas.SetEnabled(false);
+    root.AddComponent<ScreenLockManager>().m_root = engine::Ref<engine::Canvas>(canvas);
+}
+
+void AddDialog(engine::GameObject& root) {
+    engine::Canvas& canvas = MakeCanvas("Dialog", &root.transform(), DIALOG_ORDER);
+    MakeFullScreenImage("Backdrop", canvas.transform(), {0.0f, 0.0f, 0.0f, 0.5f});
+    engine::Image& panel = MakeImage("Panel", canvas.transform(), {560.0f, 360.0f}, {0.0f, 0.0f}, {0.12f, 0.12f, 0.16f, 1.0f});
+    engine::Text& text = MakeText("Text", panel.transform(), "", 36, {500.0f, 220.0f}, {0.0f, 50.0f});
+    auto& dialog = root.AddComponent<AppDialogManager>();
+    MakeButton("CloseButton", panel.transform(), "OK", {200.0f, 80.0f}, {0.0f, -120.0f},
+               [] { AppDialogManager::I()->OnPushClose(); });
+    canvas.SetEnabled(false);
+    dialog.m_root = engine::Ref<engine::Canvas>(canvas);
+    dialog.m_text = engine::Ref<engine::Text>(text);
+}
+
+void AddFade(engine::GameObject& root) {
+    engine::Canvas& canvas = MakeCanvas("Fade", &root.transform(), FADE_ORDER);
+    engine::Image& image = MakeFullScreenImage("FadeImage", canvas.transform(), FadeManager::FadeInColor);
+    canvas.SetEnabled(false);
+    auto& fade = root.AddComponent<FadeManager>();
+    fade.m_canvas = engine::Ref<engine::Canvas>(canvas);
+    fade.m_image = engine::Ref<engine::Image>(image);
+}
+
+void AddLoadingIcon(engine::GameObject& root) {
+    engine::Canvas& canvas = MakeCanvas("Loading", &root.transform(), LOADING_ORDER);
+    engine::Image& icon = MakeAtlasImage("Icon", canvas.transform(), {"MenuMain", "star_icon"}, {96.0f, 96.0f}, {0.0f, 0.0f});
+    // Bottom right of the virtual screen.
+    engine::RectTransform& rect = icon.rectTransform();
+    rect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetAnchoredPosition({-96.0f, 96.0f});
+    icon.SetRaycastTarget(false);
+    canvas.SetEnabled(false);
+    auto& loading = root.AddComponent<LoadingManager>();
+    loading.m_root = engine::Ref<engine::Canvas>(canvas);
+    loading.m_icon = engine::Ref<engine::Image>(icon);
+}
+
+}  // namespace
+
+void BuildApplication(engine::GameObject& root) {
+    AddManagers(root);
+    AddScreenLock(root);
+    AddDialog(root);
+    AddFade(root);
+    AddLoadingIcon(root);
+}
+
+}  // namespace vellomir

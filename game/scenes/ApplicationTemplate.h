@@ -1,0 +1,10 @@
+#pragma once
+// The "Prefabs/Application" template: App, every manager all scenes reach, and the overlay canvases
+// (screen lock, message dialog, fade, loading icon, in that order from below).
+#include "engine/core/GameObject.h"
+
+namespace vellomir {
+
+void BuildApplication(engine::GameObject& root);
+
+}  // namespace vellomir

@@ -1,0 +1,47 @@
+#include "game/scenes/GameRegistration.h"
+
+#include <string>
+
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Template.h"
+#include "game/app/AtlasLoader.h"
+#include "game/app/InputManager.h"
+#include "game/app/SceneBase.h"
+#include "game/app/StageInputManager.h"
+#include "game/scenes/ApplicationTemplate.h"
+#include "game/scenes/SceneAssembly.h"
+#include "game/scenes/SceneBuilders.h"
+#include "game/sound/ButtonSound.h"
+
+namespace vellomir {
+namespace {
+
+void RegisterComponentTypes() {
+    engine::ComponentRegistry::Register<AtlasLoader>("AtlasLoader")
+        .Field("m_fileName", &AtlasLoader::m_fileName)
+        .Field("m_spriteName", &AtlasLoader::m_spriteName);
+    engine::ComponentRegistry::Register<ButtonSound>("ButtonSound").Field("m_seId", &ButtonSound::m_seId);
+}
+
+void RegisterScenes() {
+    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Boot)), BuildBootScene);
+    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Title)), BuildTitleScene);
+    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Stage)), BuildStageScene);
+    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Loading)), BuildLoadingScene);
+}
+
+}  // namespace
+
+void RegisterGame() {
+    engine::World::SetExecutionOrder<InputManager>(InputManager::EXECUTION_ORDER);
+    engine::World::SetExecutionOrder<StageInputManager>(StageInputManager::EXECUTION_ORDER);
+    RegisterComponentTypes();
+    engine::Template::RegisterBuilder(SceneBase::APPLICATION_TEMPLATE, BuildApplication);
+    RegisterScenes();
+}
+
+void LoadFirstScene(SceneId first) { engine::Scenes::LoadNow(std::string(SceneIdName(first))); }
+
+}  // namespace vellomir

@@ -1,0 +1,145 @@
+#include "game/scenes/StageContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Lights.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/app/AppLayer.h"
+#include "game/enemy/StageEnemyManager.h"
+#include "game/hud/StageHudBuilder.h"
+#include "game/light/LightHitObject.h"
+#include "game/light/StageBombManager.h"
+#include "game/light/StageItemManager.h"
+#include "game/light/StageLightManager.h"
+#include "game/menu/StageCollectionManager.h"
+#include "game/menu/StageMenuBuilder.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/BannerAdsManager.h"
+#include "game/services/StageGSCManager.h"
+#include "game/stage/StageBgManager.h"
+#include "game/stage/StageParamManager.h"
+
+namespace vellomir {
+namespace {
+
+using engine::GameObject;
+
+constexpr int STAGE_LAYER = AppLayerIndex(AppLayer::Default3D);
+constexpr int BG_LAYER = AppLayerIndex(AppLayer::Bg3D);
+constexpr engine::LayerMask STAGE_MASK =
+    AppLayerMask(AppLayer::Default) | AppLayerMask(AppLayer::Default3D) | AppLayerMask(AppLayer::Effect);
+constexpr engine::LayerMask BG_MASK = AppLayerMask(AppLayer::Bg3D);
+// The spot light's twin hangs this far above the background picture (canvas units per stage unit).
+constexpr float BG_LIGHT_DEPTH = StageParamManager::BG_LIGHT_SCALE_RATIO * StageParamManager::LIGHT_DISTANCE_START;
+
+GameObject& MakeObject(const char* name, engine::Transform* parent, int layer, glm::vec3 position = glm::vec3(0.0f)) {
+    GameObject& object = GameObject::Create(name, parent);
+    object.SetLayer(layer);
+    object.transform().SetLocalPosition(position);
+    return object;
+}
+
+// A manager on an object of its own: a second instance of a type destroys its whole object.
+template <class T>
+T& MakeManager(const char* name) {
+    return GameObject::Create(name).AddComponent<T>();
+}
+
+engine::QuadRenderer& MakeBgQuad(const char* name, engine::Transform& canvas) {
+    GameObject& object = MakeObject(name, &canvas, BG_LAYER);
+    return object.AddComponent<engine::QuadRenderer>();
+}
+
+// The picture behind the stage, with the spot light's twin over it.
+void BuildBackground(StageManager& stage, StageLightManager& light) {
+    GameObject& cameraObject = MakeObject("BgCamera", nullptr, BG_LAYER);
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetCullingMask(BG_MASK);
+    camera.SetDepth(0.0f);
+    camera.SetClearFlags(engine::Camera::ClearFlags::SolidColor);
+    camera.SetBackgroundColor(engine::colors::BLACK);
+    stage.m_bgCamera = &camera;
+
+    GameObject& canvasObject = MakeObject("BgCanvas", nullptr, BG_LAYER);
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    canvas.SetReferenceResolution({720.0f, 1280.0f});
+    canvas.SetMatchWidthOrHeight(1.0f);
+    canvas.SetPlaneDistance(10.0f);
+    auto& bg = canvasObject.AddComponent<StageBgManager>();
+    bg.m_normalBg = &MakeBgQuad("Bg", canvasObject.transform());
+    bg.m_normalBackBg = &MakeBgQuad("BgBack", canvasObject.transform());
+    light.m_canvasRect = &engine::EnsureRectTransform(canvasObject);
+
+    GameObject& bgLightObject = MakeObject("BgLight", &canvasObject.transform(), BG_LAYER, {0.0f, 0.0f, -BG_LIGHT_DEPTH});
+    auto& bgLight = bgLightObject.AddComponent<engine::SpotLight>();
+    bgLight.SetCullingMask(BG_MASK);
+    light.m_bgLight = &bgLight;
+    auto& bgDirection = MakeObject("BgDirectionalLight", &canvasObject.transform(), BG_LAYER)
+                            .AddComponent<engine::DirectionalLight>();
+    bgDirection.SetCullingMask(BG_MASK);
+    light.m_bgDirectionLight = &bgDirection;
+}
+
+// The ghosts' plane, the stage camera and the player's light with its hit area.
+void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager& enemies) {
+    GameObject& root = MakeObject("Stage", nullptr, STAGE_LAYER);
+    engine::Transform& plane = root.transform();
+
+    auto& camera = MakeObject("StageCamera", &plane, STAGE_LAYER, {0.0f, 0.0f, -StageParamManager::CAMERA_DISTANCE_START})
+                       .AddComponent<engine::Camera>();
+    camera.SetCullingMask(STAGE_MASK);
+    camera.SetDepth(1.0f);
+    camera.SetClearFlags(engine::Camera::ClearFlags::DepthOnly);
+    camera.SetFieldOfView(99.0f);
+    stage.m_camera = &camera;
+
+    enemies.m_enemyRoot = &MakeObject("EnemyRoot", &plane, STAGE_LAYER).transform();
+
+    const float d = StageParamManager::LIGHT_DISTANCE_START;
+    GameObject& lightObject = MakeObject("Spotlight", &plane, STAGE_LAYER, {0.0f, 0.0f, -d});
+    auto& spot = lightObject.AddComponent<engine::SpotLight>();
+    spot.SetCullingMask(STAGE_MASK);
+    spot.SetColor({1.0f, 0.945f, 0.784f, 1.0f});
+    light.m_light = &spot;
+
+    GameObject& hitLight = MakeObject("HitLight", &lightObject.transform(), STAGE_LAYER, {0.0f, 0.0f, d});
+    auto& quad = hitLight.AddComponent<engine::QuadRenderer>();
+    quad.material().mainTexture = engine::Resources::Load<engine::Texture>("Textures/Hit/HitLight");
+    quad.material().blend = engine::Material::Blend::Additive;
+    quad.material().lit = false;
+    light.m_hitLight = &hitLight;
+
+    GameObject& hitArea = MakeObject("HitCollider", &lightObject.transform(), STAGE_LAYER, {0.0f, 0.0f, d});
+    auto& capsule = hitArea.AddComponent<engine::CapsuleCollider>();
+    // Along the light's axis, so ghosts a little off the plane are still caught.
+    capsule.SetDirection(engine::CapsuleCollider::Axis::Z);
+    capsule.SetHeight(2.0f);
+    hitArea.AddComponent<LightHitObject>();
+    light.m_hitCollider = &capsule;
+
+    light.m_directionalLight =
+        &MakeObject("EndLight", &plane, STAGE_LAYER).AddComponent<engine::DirectionalLight>();
+}
+
+}  // namespace
+
+void BuildStageContent(StageManager& stage) {
+    BuildStageHud(nullptr);
+    BuildStageMenu(nullptr);
+    StageLightManager& light = MakeManager<StageLightManager>("StageLightManager");
+    StageEnemyManager& enemies = MakeManager<StageEnemyManager>("StageEnemyManager");
+    MakeManager<StageItemManager>("StageItemManager");
+    MakeManager<StageBombManager>("StageBombManager");
+    MakeManager<StageCollectionManager>("StageCollectionManager");
+    MakeManager<StageGSCManager>("StageGSCManager");
+    MakeManager<BannerAdsManager>("BannerAdsManager");
+    MakeManager<AnalyticsManager>("AnalyticsManager");
+    BuildBackground(stage, light);
+    BuildStage(stage, light, enemies);
+}
+
+}  // namespace vellomir

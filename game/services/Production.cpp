@@ -1,0 +1,94 @@
+#include "game/services/Production.h"
+
+#include "game/save/SaveDataManager.h"
+#include "game/services/LocalizedText.h"
+
+namespace vellomir {
+namespace {
+
+constexpr LocalizedText SNS_MESSAGE{
+    "ベストスコア:{0}\nみんなはいくつ？\nダウンロードはこちら↓",
+    "Best Score:{0}\nWhat's your score?\nLet's Download↓",
+    "最好成績:{0}\n你的分數是多少?\n我們下載↓",
+    "最好成绩:{0}\n你的分数是多少？\n我们下载↓",
+};
+constexpr LocalizedText NO_ENOUGH{"足りないよ", "Short!", "還不夠!", "还不够!"};
+constexpr LocalizedText LEVEL_MAX{"最大です", "Lv Max!", "最大!", "最大!"};
+constexpr LocalizedText ITEM_LIMITED{"限定!", "LTD!", "極限!", "极限!"};
+constexpr LocalizedText ITEM_END{"終了!", "END!", "結束!", "结束!"};
+constexpr LocalizedText NO_DEATH{"倒してないよ！", "Not defeated!", "我沒有打敗過!", "我没有打败过!"};
+constexpr LocalizedText DIALOG_DESIDE{"同意する", "Agree", "同意", "同意"};
+constexpr LocalizedText DIALOG_CANCEL{"同意しない(終了)", "Don't Agree(Quit)", "不同意(結束)", "不同意(结束)"};
+constexpr LocalizedText DIALOG_CLOSE{"閉じる", "Close", "關閉", "关闭"};
+constexpr LocalizedText DIALOG_INFO{
+    "このゲームは、オンラインランキング機能を利用するために、プレイヤー名、スコアデータをサーバーに送信します。同意しますか？",
+    "In order to use the online ranking function, this game sends player name, score data to the server. Do you agree?",
+    "為了使用在線排名功能，該遊戲將玩家姓名，得分數據發送到服務器。 你同意嗎？",
+    "为了使用在线排名功能，该游戏将玩家姓名，得分数据发送到服务器。 你同意吗？",
+};
+
+constexpr std::array<LocalizedText, 5> COMEBACK{{
+    {"また光を照らしてみませんか？", "Why don't we light the light?", "我們為什麼不點亮光？", "我们为什么不点亮光？"},
+    {"ゴーストを倒しに行きませんか？", "Ghost or me, This Time!", "鬼還是我，這次！", "鬼还是我，这次！"},
+    {"暗闇探索に出かけませんか？", "Let's go exploring the darkness!", "我們去探索黑暗吧！", "我们去探索黑暗吧！"},
+    {"暗闇に一筋の光を！", "A light of light in the dark!", "黑暗中的光明之！", "黑暗中的光明之！"},
+    {"ゴーストが大量発生しました！", "A lot of ghosts have occurred!", "發生了很多鬼！", "发生了很多鬼！"},
+}};
+
+struct CollectEntry {
+    int enemyId;
+    LocalizedText message;
+};
+
+constexpr std::array<CollectEntry, 18> COLLECT{{
+    {1002, {"ジョン\n動くやつ\n", "John\nMove around\n", "John\n四處走走\n", "John\n四处走走\n"}},
+    {1012, {"マイキー\n離れて集まる\n", "Mikey\nLeave&gather\n", "Mikey\n分散又聚集\n", "Mikey\n分散又聚集\n"}},
+    {1003, {"ルーシー\n逃げるやつ\n", "Lucy\nEscape\n", "Lucy\n逃跑\n", "Lucy\n逃跑\n"}},
+    {1004, {"トム\n弧を描く\n", "Tom\nDraw an arc\n", "Tom\n畫弧線\n", "Tom\n画弧线\n"}},
+    {2003, {"パンプキン\n頭を狙え\n", "Pumpkin\nAim at head\n", "Pumpkin\n瞄準頭部\n", "Pumpkin\n瞄准头部\n"}},
+    {1001, {"ボブ\n動かない\n", "Bob\nDon't move\n", "Bob\n不動\n", "Bob\n不动\n"}},
+    {2002, {"マンチ\n腹ペコ\n", "Munch\nHungry\n", "Munch\n肚子餓\n", "Munch\n肚子饿\n"}},
+    {2004, {"フィード\nおいしい\n", "Feed\nYummy\n", "Feed\n好吃\n", "Feed\n好吃\n"}},
+    {1011, {"ファルコン\n速いやつ\n", "Falcon\nA quick one\n", "Falcon\n很快的傢伙\n", "Falcon\n很快的家伙\n"}},
+    {4001, {"バット\n守りが堅い\n", "Bat\nHard to protect\n", "Bat\n難以攻破\n", "Bat\n难以攻破\n"}},
+    {2005, {"マンチマンチ\nすごく腹ペコ\n", "Munch Munch\nVery hungry\n", "Munch Munch\n非常餓\n", "Munch Munch\n非常饿\n"}},
+    {101001, {"ヒュージ\nでかいだけ\n", "Huge\nOnly big\n", "Huge\n只是大\n", "Huge\n只是大\n"}},
+    {3002, {"クラウディ\n目を狙え\n", "Cloudy\nAim at eye\n", "Cloudy\n瞄準眼睛\n", "Cloudy\n瞄准眼睛\n"}},
+    {104004, {"アーリマン\n子を倒せ\n", "Ahriman\nDefeat the child\n", "Ahriman\n打敗孩子\n", "Ahriman\n打败孩子\n"}},
+    {501001, {"キング\nゴーストの長\n", "King\nHead of ghost\n", "King\n鬼的首領\n", "King\n鬼的首领\n"}},
+    {4002, {"アカタコ\nボーナス\n", "Red Alien\nBonus enemy\n", "Red Alien\n加分敵人\n", "Red Alien\n加分敌人\n"}},
+    {4003, {"ミドリタコ\nボーナス\n", "Green Alien\nBonus enemy\n", "Green Alien\n加分敵人\n", "Green Alien\n加分敌人\n"}},
+    {4004, {"ムラサキタコ\nボーナス\n", "Purple Alien\nBonus enemy\n", "Purple Alien\n加分敵人\n", "Purple Alien\n加分敌人\n"}},
+}};
+
+}  // namespace
+
+int Production::Language() {
+    return SaveDataManager::IsValid() ? SaveDataManager::I()->language() : LocalizedText::ENGLISH;
+}
+
+std::string_view Production::SNS_MESSAGE_FORMAT(int language) { return SNS_MESSAGE.For(language); }
+std::string_view Production::SHOP_NO_ENOUGH(int language) { return NO_ENOUGH.For(language); }
+std::string_view Production::SHOP_MAX(int language) { return LEVEL_MAX.For(language); }
+std::string_view Production::DRESS_ITEM_LIMITED(int language) { return ITEM_LIMITED.For(language); }
+std::string_view Production::DRESS_ITEM_END(int language) { return ITEM_END.For(language); }
+std::string_view Production::NO_DEATH_MESSAGE(int language) { return NO_DEATH.For(language); }
+std::string_view Production::POLYCY_DIALOG_DESIDE(int language) { return DIALOG_DESIDE.For(language); }
+std::string_view Production::POLYCY_DIALOG_CANCEL(int language) { return DIALOG_CANCEL.For(language); }
+std::string_view Production::POLYCY_DIALOG_CLOSE(int language) { return DIALOG_CLOSE.For(language); }
+std::string_view Production::POLYCY_DIALOG_INFO(int language) { return DIALOG_INFO.For(language); }
+
+std::array<std::string_view, 5> Production::COMEBACK_MESSAGE(int language) {
+    std::array<std::string_view, 5> messages;
+    for (std::size_t i = 0; i < COMEBACK.size(); ++i) messages[i] = COMEBACK[i].For(language);
+    return messages;
+}
+
+std::vector<Production::CollectData> Production::CollectDataTable(int language) {
+    std::vector<CollectData> table;
+    table.reserve(COLLECT.size());
+    for (const CollectEntry& entry : COLLECT) table.push_back({entry.enemyId, std::string(entry.message.For(language))});
+    return table;
+}
+
+}  // namespace vellomir

@@ -1,0 +1,42 @@
+#pragma once
+// Production: the game's fixed texts in the player's language (the save data's language index;
+// English for an index outside 0..3, and while no save data is loaded). Each key takes the index
+// explicitly when given, the current one otherwise.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellomir {
+
+class Production {
+public:
+    // The title of the come-back reminder.
+    static constexpr std::string_view COMEBACK_TITLE = "VLMR";
+
+    // One collection entry: the enemy kind and its "name\ndescription\n" text.
+    struct CollectData {
+        int enemyId = 0;
+        std::string message;
+    };
+
+    // The current language index: the save data's, or English when there is no save data.
+    static int Language();
+
+    // The share message; {0} stands for the best score.
+    static std::string_view SNS_MESSAGE_FORMAT(int language = Language());
+    static std::string_view SHOP_NO_ENOUGH(int language = Language());
+    static std::string_view SHOP_MAX(int language = Language());
+    static std::string_view DRESS_ITEM_LIMITED(int language = Language());
+    static std::string_view DRESS_ITEM_END(int language = Language());
+    static std::string_view NO_DEATH_MESSAGE(int language = Language());
+    static std::string_view POLYCY_DIALOG_DESIDE(int language = Language());
+    static std::string_view POLYCY_DIALOG_CANCEL(int language = Language());
+    static std::string_view POLYCY_DIALOG_CLOSE(int language = Language());
+    static std::string_view POLYCY_DIALOG_INFO(int language = Language());
+    static std::array<std::string_view, 5> COMEBACK_MESSAGE(int language = Language());
+    // A new table of the 18 collection entries, in the collection's order.
+    static std::vector<CollectData> CollectDataTable(int language = Language());
+};
+
+}  // namespace vellomir
