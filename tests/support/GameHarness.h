@@ -1,0 +1,80 @@
+#pragma once
+// GameHarness: the whole game on the headless backend in a fresh temporary data folder, for the
+// game's integration tests. Frames are driven by hand; Restart keeps the data folder (a second launch).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Scenes.h"
+#include "engine/runtime/Runtime.h"
+#include "game/app/SceneId.h"
+#include "game/scenes/GameRegistration.h"
+
+namespace testing_support {
+
+class GameHarness {
+public:
+    // consent: the answer the platform's two-choice dialog gets (none: it stays unanswered).
+    explicit GameHarness(std::optional<bool> consent = true) : m_dataDir(MakeDataDir()) {
+        m_backend.headlessPlatform().dialogAnswer = consent;
+    }
+    ~GameHarness() {
+        m_runtime.reset();
+        engine::Scenes::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dataDir, ignored);
+    }
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // A fresh runtime on the data folder, the game registered and its first scene loaded.
+    void Launch(vellomir::SceneId first = vellomir::SceneId::Boot) {
+        m_runtime.reset();
+        engine::Scenes::Reset();
+        m_runtime = std::make_unique<engine::Runtime>(m_backend, engine::RuntimeConfig{m_dataDir, 1});
+        vellomir::RegisterGame();
+        vellomir::LoadFirstScene(first);
+    }
+
+    // One frame; false once the game asked to quit.
+    bool Frame() {
+        ++m_frames;
+        return m_runtime->Frame();
+    }
+    // Runs frames until done() holds after a frame; false when maxFrames passed first.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+
+    std::uint64_t frameCount() const { return m_frames; }
+    engine::HeadlessBackend& backend() { return m_backend; }
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
+
+private:
+    static std::filesystem::path MakeDataDir() {
+        std::random_device seed;
+        std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("vellomir-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+    std::filesystem::path m_dataDir;
+    engine::HeadlessBackend m_backend;
+    std::unique_ptr<engine::Runtime> m_runtime;
+    std::uint64_t m_frames = 0;
+};
+
+}  // namespace testing_support
