@@ -11,12 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
 
 class Canvas;
-class RectTransform;
 
 class MeshEffect : public Component {
 public:

@@ -1,0 +1,52 @@
+#include "engine/backend/sdl/FrameRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_textures(renderer), m_targets(renderer), m_lightMapper(renderer, m_textures, m_targets),
+      m_cameraPass(renderer, m_textures, m_targets, m_lightMapper), m_canvasPass(renderer, m_textures) {}
+
+void FrameRenderer::Draw(const SDL_Rect& area) {
+    SDL_Texture* outer = SDL_GetRenderTarget(m_renderer);
+    FillRect(m_renderer, &area, {0, 0, 0, 255});
+    if (World::HasCurrent()) {
+        const World& world = World::Current();
+        SceneDrawables scene = SceneDrawables::Collect(world);
+        SceneLights lights = SceneLights::Collect(world);
+        std::vector<Camera*> cameras;
+        for (Camera* camera : world.FindObjectsOfType<Camera>())
+            if (camera->enabled()) cameras.push_back(camera);
+        std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+            return a->depth() != b->depth() ? a->depth() < b->depth() : a->Serial() < b->Serial();
+        });
+        for (const Camera* camera : cameras) m_cameraPass.Draw(*camera, area, scene, lights);
+        SDL_SetRenderTarget(m_renderer, outer);
+        SDL_RenderSetViewport(m_renderer, nullptr);
+        m_canvasPass.Draw(area);
+    }
+    m_textures.EndFrame();
+}
+
+std::vector<std::uint8_t> FrameRenderer::Capture(int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    SDL_Texture* outer = SDL_GetRenderTarget(m_renderer);
+    SDL_Texture* frame = m_targets.Get(RenderTargets::Purpose::Capture, width, height);
+    if (!frame) return {};
+    SDL_SetRenderTarget(m_renderer, frame);
+    Draw({0, 0, width, height});
+    SDL_SetRenderTarget(m_renderer, frame);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+        Log::Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
+        pixels.clear();
+    }
+    SDL_SetRenderTarget(m_renderer, outer);
+    return pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/FrameRenderer.h"
+#include "engine/backend/sdl/OpenAlDevice.h"
+#include "engine/backend/sdl/PngEncoder.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/TtfTextRasterizer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr double OFFSCREEN_FRAME_SECONDS = 1.0 / 60.0;
+constexpr double LONGEST_FRAME_SECONDS = 0.25;  // a stall (a dialog, a drag of the window) is not a jump in game time
+
+// A portrait window of 9:16 that fits the usable part of the first display.
+glm::ivec2 FittingWindowSize() {
+    SDL_Rect usable{0, 0, 720, 1280};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {450, 800};
+    int height = static_cast<int>(usable.h * 0.9);
+    int width = height * 9 / 16;
+    if (width > usable.w) {
+        width = static_cast<int>(usable.w * 0.9);
+        height = width * 16 / 9;
+    }
+    return {std::max(width, 180), std::max(height, 320)};
+}
+
+std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EditKey::Enter;
+        case SDLK_ESCAPE: return EditKey::Escape;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)) {
+    if (m_options.offscreen) {
+        if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    // Each pointer is reported once: no mouse copies of touches, no touch copies of the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
+    IMG_Init(IMG_INIT_PNG);
+    CreateWindowAndRenderer();
+
+    m_frame = std::make_unique<FrameRenderer>(m_renderer);
+    m_text = std::make_unique<TtfTextRasterizer>(m_options.fontFamily.empty() ? "WenQuanYi Micro Hei" : m_options.fontFamily);
+    TextRasterizer::Install(m_text.get());
+    m_audio = std::make_unique<OpenAlDevice>(m_options.offscreen ? OpenAlDevice::Output::Silent : OpenAlDevice::Output::Default);
+    Audio::SetDevice(m_audio.get());
+    m_platform = std::make_unique<SdlPlatform>([this] { return CapturePng(); });
+    m_platform->window = m_window;
+    if (m_options.dialogAnswer || m_options.offscreen) m_platform->dialogAnswer = m_options.dialogAnswer;
+    m_lastCounter = SDL_GetPerformanceCounter();
+    Log::Info("Window: " + rendererName() + " renderer, output " + std::to_string(outputSize().x) + "x" + std::to_string(outputSize().y));
+}
+
+SdlBackend::~SdlBackend() {
+    if (m_textInput) SDL_StopTextInput();
+    Audio::SetDevice(nullptr);
+    m_audio.reset();
+    TextRasterizer::Install(nullptr);
+    m_text.reset();
+    m_frame.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void SdlBackend::CreateWindowAndRenderer() {
+    glm::ivec2 size = m_options.windowSize;
+    if (size.x <= 0 || size.y <= 0) size = m_options.offscreen ? glm::ivec2(720, 1280) : FittingWindowSize();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (m_options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    if (m_options.fullscreen && !m_options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow("Vellomir", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!m_window) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(m_window, 180, 320);
+
+    bool software = m_options.offscreen || m_options.softwareRenderer;
+    if (!software) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!m_renderer) {
+        if (!software) Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!m_renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+}
+
+PlatformBackend& SdlBackend::Platform() { return *m_platform; }
+
+glm::ivec2 SdlBackend::outputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return {width, height};
+}
+
+PixelRect SdlBackend::gameArea() const { return GameArea(outputSize()); }
+
+bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlBackend::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Window: cannot change full screen: ") + SDL_GetError());
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(m_renderer, &info) == 0 ? info.name : "unknown";
+}
+
+glm::vec2 SdlBackend::WindowToOutput(glm::vec2 windowPoint) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    glm::vec2 output(outputSize());
+    return width > 0 && height > 0 ? windowPoint * output / glm::vec2(width, height) : windowPoint;
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+    PixelRect area = gameArea();
+    glm::vec2 output(outputSize());
+    switch (event.type) {
+        case SDL_QUIT: Platform::Quit(); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_pointer.Cancel();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                SetFullscreen(!fullscreen());
+            } else if (auto key = EditKeyOf(event.key.keysym.sym); key && m_textInput) {
+                EventSystem::SubmitKey(*key);
+            }
+            break;
+        case SDL_TEXTINPUT: EventSystem::SubmitText(event.text.text); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                m_pointer.Press(PointerTracker::MOUSE, WindowToOutput({event.button.x, event.button.y}), area);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                m_pointer.Release(PointerTracker::MOUSE, WindowToOutput({event.button.x, event.button.y}));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                m_pointer.Move(PointerTracker::MOUSE, WindowToOutput({event.motion.x, event.motion.y}));
+            break;
+        case SDL_FINGERDOWN:
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                m_pointer.Press(event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * output, area);
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                m_pointer.Move(event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * output);
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                m_pointer.Release(event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * output);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // Every texture went with the device; they are made again as they are drawn.
+            m_frame = std::make_unique<FrameRenderer>(m_renderer);
+            break;
+        default: break;
+    }
+}
+
+void SdlBackend::PollInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    bool wantsText = EventSystem::WantsTextInput();
+    if (wantsText != m_textInput) {
+        wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+        m_textInput = wantsText;
+    }
+    PixelRect area = gameArea();
+    Input::SetScreenSize({area.width, area.height});
+    Input::ReportPointer(m_pointer.Sample(area));
+}
+
+void SdlBackend::Render() {
+    PixelRect area = gameArea();
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    m_frame->Draw({area.x, area.y, area.width, area.height});
+    SDL_RenderPresent(m_renderer);
+    if (!m_options.screenshotFile.empty() && Time::frameCount() == m_options.screenshotFrame) SaveScreenshot();
+}
+
+std::vector<std::uint8_t> SdlBackend::CaptureFrame() {
+    PixelRect area = gameArea();
+    return m_frame->Capture(area.width, area.height);
+}
+
+std::vector<std::uint8_t> SdlBackend::CapturePng() {
+    PixelRect area = gameArea();
+    return EncodePng(CaptureFrame(), area.width, area.height);
+}
+
+void SdlBackend::SaveScreenshot() {
+    std::vector<std::uint8_t> png = CapturePng();
+    std::ofstream out(m_options.screenshotFile, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (png.empty() || !out) {
+        Log::Error("Screenshot: could not write " + m_options.screenshotFile.string());
+        return;
+    }
+    Log::Info("Screenshot: frame " + std::to_string(Time::frameCount()) + " saved to " + m_options.screenshotFile.string());
+}
+
+double SdlBackend::FinishFrame() {
+    m_audio->Pump();
+    if (m_options.offscreen) return OFFSCREEN_FRAME_SECONDS;
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - m_lastCounter) / frequency; };
+    if (int target = Time::targetFrameRate(); target > 0) {
+        double wait = 1.0 / target - elapsed();
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    double seconds = elapsed();
+    m_lastCounter = SDL_GetPerformanceCounter();
+    return std::clamp(seconds, 0.0, LONGEST_FRAME_SECONDS);
+}
+
+}  // namespace engine

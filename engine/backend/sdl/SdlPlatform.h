@@ -1,0 +1,35 @@
+#pragma once
+// SdlPlatform: the desktop's platform services: web pages (SDL_OpenURL), the native two-choice
+// dialog (SDL_ShowMessageBox), the clipboard, and screen capture (the current frame drawn
+// offscreen, as PNG). Offscreen runs answer dialogs from dialogAnswer, as headless runs do.
+#include <functional>
+#include <optional>
+
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlPlatform final : public PlatformBackend {
+public:
+    // capture: the current frame as PNG bytes.
+    explicit SdlPlatform(std::function<std::vector<std::uint8_t>()> capture) : m_capture(std::move(capture)) {}
+
+    bool OpenUrl(const std::string& url) override;
+    void ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
+                             const std::string& noLabel, std::function<void(bool)> answered) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+    std::vector<std::uint8_t> CaptureScreenPng() override { return m_capture(); }
+
+    // When set, dialogs are not shown but answered with this (offscreen runs, --consent).
+    std::optional<bool> dialogAnswer;
+    // The window dialogs belong to (none: free-standing).
+    SDL_Window* window = nullptr;
+
+private:
+    std::function<std::vector<std::uint8_t>()> m_capture;
+};
+
+}  // namespace engine
