@@ -55,8 +55,9 @@ public:
     const StoreModel* GetStoreModel(int level) const;
 
     // Gold price of reaching a level of light damage, light size and laser size. Up to StoreModelMax
-    // the store row's Damage or Light column; above it (and, with an error line, for a missing row)
-    // (level - 1)^2 x 20 for damage and (level + 49)^2 x 20 for light and laser, in single precision.
+    // the store row's Damage or Light column; above it (level - 1)^2 x 20 for damage and
+    // (level + 49)^2 x 20 for light and laser, in single precision. A missing row is priced by the
+    // formula with an error line (start-up has checked the rows the saved levels need: SavedLevelCheck).
     int GetStoreMoneyDamage(int level) const;
     int GetStoreMoneyLight(int level) const;
     int GetStoreMoneyLaser(int level) const { return GetStoreMoneyLight(level); }

@@ -12,21 +12,31 @@
 #include "engine/resources/Resources.h"
 #include "game/data/CsvConvert.h"
 #include "game/data/ServerDataManager.h"
+#include "game/data/StartupFault.h"
 
 namespace vellomir {
 
 namespace {
 
-// The rows of a table's local resource; none (with an error line) when the resource is missing.
+// The rows of a table's local resource; none, and a start-up fault, when the resource is missing.
 template <CsvRecord T>
 std::vector<T> LoadLocalTable() {
     const std::string path(T::RESOURCE_PATH);
     const std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(path);
     if (!text) {
-        engine::Log::Error("GlobalDataManager: the table " + path + " is missing; it stays empty");
+        StartupFault::Raise("Start-up stops: the table " + path + " is missing from every asset root (" + path +
+                            ".csv)");
         return {};
     }
     return CsvConvert::ConvertModel<T>(text->text());
+}
+
+// What the tables must hold beyond being present: at least one stage, since stage numbers start at 1.
+// One fault stops start-up, and a missing Stage table is reported already.
+void CheckTables(const GameTables& tables) {
+    if (!tables.stageModels().empty() || StartupFault::IsRaised()) return;
+    StartupFault::Raise("Start-up stops: the table " + std::string(StageModel::RESOURCE_PATH) +
+                        " has no rows; it needs one row per stage");
 }
 
 }  // namespace
@@ -56,6 +66,7 @@ engine::Routine GlobalDataManager::RequestRoutine() {
     std::size_t index = 0;
     GameTables::ForEachTableType([&]<CsvRecord T>() { RequestTable<T>(index++); });
     while (!std::ranges::all_of(m_isTableLoaded, std::identity{})) co_await engine::NextFrame{};
+    CheckTables(m_tables);
     m_isRequestData = true;
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Asks the server source for each table and, as it is offline, converts the local resources
     // ("Data/Tutorial" ... "Data/Store"); isRequestData is true when this returns. A missing table
-    // resource is logged and stays empty.
+    // resource (it stays empty) or an empty Stage table raises the StartupFault.
     void RequestData();
     bool isRequestData() const { return m_isRequestData; }
 

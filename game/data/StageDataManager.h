@@ -14,8 +14,9 @@ class StageDataManager {
 public:
     // Builds the stages from the global data manager's tables (loaded at start).
     void Initialize();
-    // Builds the stages from the given tables. An empty Stage table is a data error: it is logged and
-    // played as one stage without enemies, so stage numbers always find a row.
+    // Builds the stages from the given tables. Start-up stops at an empty Stage table (StartupFault);
+    // should one reach here all the same, it is logged and played as one stage without enemies, so
+    // stage numbers always find a row.
     void Initialize(const GameTables& tables);
 
     // The stage of a stage number (1-based; laps repeat the table).
