@@ -6,21 +6,28 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/data/GlobalDataManager.h"
+#include "game/data/StartupFault.h"
 #include "game/save/OnlineSaveDataManager.h"
 #include "game/save/SaveSecrets.h"
+#include "game/save/SavedLevelCheck.h"
 
 namespace vellomir {
 namespace {
 
 constexpr const char* CONFIG_PATH = "Config/Game";
 
-std::string Text(std::string_view view) { return std::string(view); }
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Key(std::string_view suffix) { return std::string(SaveDataManager::SaveDataKey) + std::string(suffix); }
 
 std::optional<SaveSecrets> ConfiguredSecrets() {
     const auto config = engine::Resources::Load<engine::TextAsset>(CONFIG_PATH);
     if (!config) return std::nullopt;
     return ReadSaveSecrets(config->text());
 }
+
+engine::SettingsStore& Store() { return engine::Runtime::Settings(); }
 
 }  // namespace
 
@@ -41,49 +48,83 @@ const SaveCipher& SaveDataManager::Cipher() const {
 
 void SaveDataManager::Load() {
     if (m_isLoaded) return;
-    engine::SettingsStore& store = engine::Runtime::Settings();
+    LoadStored();
+    CheckSavedLevels();
+}
+
+void SaveDataManager::LoadStored() {
+    engine::SettingsStore& store = Store();
     if (!store.HasKey(SaveDataKey)) {
         ResetGameData();
         return;
     }
     const std::string stored = store.GetString(SaveDataKey);
-    SaveRecordReading reading = Read(stored, "The save record");
-    if (!reading.record) {
-        // Treated as a first start, with the unreadable text kept beside the new record.
-        engine::Log::Error("A new game begins; the unreadable save text is kept under \"" + SetAside(stored) + "\"");
-        ResetGameData();
+    std::string why;
+    SaveRecordReading reading = Read(stored, why);
+    if (reading.record) {
+        Accept(stored, std::move(reading));
         return;
     }
+    // Never lose what cannot be read: the text is kept, then the previous good record or a new game.
+    std::string line = "The save record cannot be read (" + why + "); it is kept under " + Quoted(SetAside(stored));
+    const std::string previousKey = Key(PreviousSuffix);
+    if (store.HasKey(previousKey)) {
+        const std::string previous = store.GetString(previousKey);
+        SaveRecordReading fallback = Read(previous, why);
+        if (fallback.record) {
+            engine::Log::Error(line + " and the previous good record is loaded");
+            store.SetString(SaveDataKey, previous);
+            Accept(previous, std::move(fallback));
+            store.Flush();
+            return;
+        }
+        line += "; the previous record cannot be read either (" + why + ") and is kept under " +
+                Quoted(SetAside(previous));
+    }
+    engine::Log::Error(line + "; a new game begins");
+    ResetGameData();
+}
+
+void SaveDataManager::Accept(const std::string& stored, SaveRecordReading reading) {
     const std::string count = std::to_string(reading.valueCount) + " of " + std::to_string(SaveRecord::VALUE_COUNT);
     if (reading.valueCount < SaveRecord::VALUE_COUNT) {
         engine::Log::Info("The save record is an older one with " + count + " values; the rest start new");
     } else if (reading.valueCount > SaveRecord::VALUE_COUNT) {
         // Perhaps written by a later version: the next save drops what this one cannot read, so keep it.
-        engine::Log::Warning("The save record has " + count + " values; the whole text is kept under \"" +
-                             SetAside(stored) + "\"");
-        store.Flush();
+        engine::Log::Warning("The save record has " + count + " values; the whole text is kept under " +
+                             Quoted(SetAside(stored)));
+        Store().Flush();
     }
     m_record = std::move(*reading.record);
+    m_goodStored = stored;
     m_isLoaded = true;
 }
 
-SaveRecordReading SaveDataManager::Read(std::string_view stored, std::string_view origin) const {
+void SaveDataManager::CheckSavedLevels() const {
+    // At start the tables are in before the save loads; elsewhere (tests, tools) there is nothing to check.
+    if (StartupFault::IsRaised() || !GlobalDataManager::IsValid() || !GlobalDataManager::I()->isRequestData()) return;
+    if (const std::optional<std::string> fault = FindUnpricedSavedLevel(m_record, GlobalDataManager::I()->tables())) {
+        StartupFault::Raise(*fault);
+    }
+}
+
+SaveRecordReading SaveDataManager::Read(std::string_view stored, std::string& why) const {
     const SaveCipher::Opened opened = Cipher().Decrypt(stored);
     if (!opened.text) {
-        engine::Log::Error(Text(origin) + " cannot be read: " + Text(opened.failure));
+        why = opened.failure;
         return {};
     }
     SaveRecordReading reading = SaveRecord::Decode(*opened.text, m_record);
     if (!reading.record) {
-        engine::Log::Error(Text(origin) + " cannot be read: entry " + std::to_string(reading.badPosition) + " of " +
-                           std::to_string(reading.valueCount) + " is not a valid value");
+        why = "entry " + std::to_string(reading.badPosition) + " of " + std::to_string(reading.valueCount) +
+              " is not a valid value";
     }
     return reading;
 }
 
 std::string SaveDataManager::SetAside(std::string_view stored) {
-    engine::SettingsStore& store = engine::Runtime::Settings();
-    const std::string base = std::string(SaveDataKey) + std::string(DamagedSuffix);
+    engine::SettingsStore& store = Store();
+    const std::string base = Key(DamagedSuffix);
     std::string key = base;
     for (int copy = 1; store.HasKey(key); ++copy) {
         if (store.GetString(key) == stored) return key;  // this very text is kept already
@@ -93,13 +134,19 @@ std::string SaveDataManager::SetAside(std::string_view stored) {
     return key;
 }
 
+bool SaveDataManager::Write(const std::string& stored) {
+    engine::SettingsStore& store = Store();
+    // The record being replaced becomes the previous good one, in the same flush as the new record,
+    // so the two can never disagree on disk. Writing the same text again keeps the older copy.
+    if (!m_goodStored.empty() && m_goodStored != stored) store.SetString(Key(PreviousSuffix), m_goodStored);
+    store.SetString(SaveDataKey, stored);
+    m_goodStored = stored;
+    return store.Flush();
+}
+
 void SaveDataManager::Save(bool isOnlineSave) {
     const std::string stored = Cipher().Encrypt(m_record.Encode());
-    engine::SettingsStore& store = engine::Runtime::Settings();
-    store.SetString(SaveDataKey, stored);
-    if (!store.Flush()) {
-        engine::Log::Error("The save record stays in memory and is written again at the next save");
-    }
+    if (!Write(stored)) engine::Log::Error("The save record stays in memory and is written again at the next save");
     if (isOnlineSave && OnlineSaveDataManager::IsValid()) OnlineSaveDataManager::I()->Save(stored);
 }
 
@@ -110,17 +157,17 @@ void SaveDataManager::ResetGameData() {
 
 void SaveDataManager::SaveOnlineLoadData(std::span<const std::uint8_t> src) {
     const std::string stored = engine::crypto::ToText(src);
-    engine::SettingsStore& store = engine::Runtime::Settings();
-    if (!Read(stored, "The downloaded save record").record) {
+    std::string why;
+    if (!Read(stored, why).record) {
         // The local save is worth more than a download we cannot read.
-        engine::Log::Error("The local save is kept; the download is kept under \"" + SetAside(stored) + "\"");
-        store.Flush();
+        engine::Log::Error("The downloaded save record cannot be read (" + why + "); the local save is kept and " +
+                           "the download is kept under " + Quoted(SetAside(stored)));
+        Store().Flush();
         return;
     }
-    store.SetString(SaveDataKey, stored);
-    store.Flush();
+    Write(stored);
     m_isLoaded = false;
-    Load();
+    LoadStored();
 }
 
 int SaveDataManager::GetFreeTutorialId(FreeTutorialId id) const {

@@ -26,10 +26,15 @@ public:
     // A stored record that cannot be read, or not all of it, is copied here (then ".1", ".2", ...)
     // so that nothing saved is lost.
     static constexpr std::string_view DamagedSuffix = ".damaged";
+    // Each save keeps the record it replaces here, the fallback when the record cannot be read.
+    static constexpr std::string_view PreviousSuffix = ".previous";
 
-    // Reads the record once; a first start (or an unreadable record) begins a new game and saves it.
+    // Reads the record once. A first start begins a new game and saves it; an unreadable record is
+    // kept aside and the previous good record loads instead, or else a new game begins. At start (the
+    // tables loaded) a saved upgrade level the Store table cannot price raises the StartupFault.
     void Load();
-    // Writes the record and flushes the store; with isOnlineSave it is also handed to the online save.
+    // Writes the record, with the one it replaces kept as the previous good record, and flushes the
+    // store; with isOnlineSave it is also handed to the online save.
     void Save(bool isOnlineSave);
     void TutorialSave() { Save(true); }
     // Every field back to a new game's, then Save(false).
@@ -83,15 +88,24 @@ protected:
 
 private:
     const SaveCipher& Cipher() const;
-    // The stored text read over the current fields; no record (and a log line saying why) when unreadable.
-    SaveRecordReading Read(std::string_view stored, std::string_view origin) const;
+    // Load without the start-up check (SaveOnlineLoadData reloads through it).
+    void LoadStored();
+    // Takes a readable stored text as the record in memory.
+    void Accept(const std::string& stored, SaveRecordReading reading);
+    void CheckSavedLevels() const;
+    // The stored text read over the current fields; when unreadable, no record and `why` says why.
+    SaveRecordReading Read(std::string_view stored, std::string& why) const;
     // Keeps a copy of a stored text this version cannot fully read under the first free ".damaged"
     // key (not flushed); returns that key.
     std::string SetAside(std::string_view stored);
+    // Stores a readable record text in place of the current one and flushes; false when the flush failed.
+    bool Write(const std::string& stored);
 
     SaveRecord m_record;
     bool m_isLoaded = false;
     std::optional<SaveCipher> m_rijndael;
+    // The stored text of the record in memory, once it is in the store (read or written); empty before.
+    std::string m_goodStored;
 };
 
 }  // namespace vellomir

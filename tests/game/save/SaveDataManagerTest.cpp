@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -12,8 +14,14 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/resources/Resource.h"
+#include "engine/resources/Resources.h"
+#include "game/data/GlobalDataManager.h"
+#include "game/data/ServerDataManager.h"
+#include "game/data/StartupFault.h"
 #include "game/save/SaveDataManager.h"
 #include "game/save/SaveSecrets.h"
+#include "RecordText.h"
 
 namespace vellomir {
 namespace {
@@ -21,6 +29,7 @@ namespace {
 const SaveSecrets TEST_SECRETS{"Vellomir0Test0Pass01", "Vellomir0Test0Salt01"};
 const std::string KEY(SaveDataManager::SaveDataKey);
 const std::string DAMAGED_KEY = KEY + ".damaged";
+const std::string PREVIOUS_KEY = KEY + ".previous";
 
 // A fresh data folder per test; Restart() is a new run of the game on the same folder.
 class SaveDataManagerTest : public ::testing::Test {
@@ -59,11 +68,24 @@ protected:
     SaveCipher m_cipher{TEST_SECRETS.pass, TEST_SECRETS.salt};
 };
 
+using testing_record::Values;
+
 TEST_F(SaveDataManagerTest, FirstStartSavesANewGame) {
     m_manager->Load();
     EXPECT_FALSE(m_manager->isLoaded());
     EXPECT_EQ(m_manager->record(), SaveRecord{});
+
+    Restart();  // read back what reached the disk
+    const std::vector<std::string> values = Values(StoredPlain());
+    ASSERT_EQ(values.size(), SaveRecord::VALUE_COUNT);
+    EXPECT_EQ(std::vector<std::string>(values.begin(), values.begin() + 11),
+              (std::vector<std::string>{"1", "0", "0", "0", "0", "0", "5", "0", "0", "1", "1"}));
+    EXPECT_EQ(values[112], "1");
+    EXPECT_EQ(values[317], "");
+    EXPECT_EQ(values[318], "");
+    EXPECT_EQ(std::vector<std::string>(values.end() - 6, values.end()), std::vector<std::string>(6, "0"));
     EXPECT_EQ(StoredPlain(), SaveRecord{}.Encode());
+    EXPECT_FALSE(Store().HasKey(PREVIOUS_KEY));  // nothing came before
 }
 
 TEST_F(SaveDataManagerTest, ProgressSurvivesARestart) {
@@ -100,6 +122,7 @@ TEST_F(SaveDataManagerTest, LoadReadsTheStoreOnceUntilAnOnlineLoad) {
     EXPECT_EQ(m_manager->gold(), 2);
     EXPECT_TRUE(m_manager->isLoaded());
     EXPECT_EQ(Store().GetString(KEY), download);
+    EXPECT_EQ(Store().GetString(PREVIOUS_KEY), Stored(first.Encode()));  // the local record it replaced
 }
 
 TEST_F(SaveDataManagerTest, AnOlderRecordKeepsNewGameValuesForWhatItLacks) {
@@ -166,6 +189,68 @@ TEST_F(SaveDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewGameBegins) {
     EXPECT_EQ(Store().GetString(DAMAGED_KEY + ".3"), cases[3].stored);
 }
 
+TEST_F(SaveDataManagerTest, EachSaveKeepsTheRecordItReplaces) {
+    m_manager->Load();
+    const std::string newGame = Store().GetString(KEY);
+    m_manager->gold() = 1;
+    m_manager->Save(false);
+    const std::string one = Store().GetString(KEY);
+    m_manager->Save(false);  // the same record again keeps the older copy
+    EXPECT_EQ(Store().GetString(PREVIOUS_KEY), newGame);
+    m_manager->gold() = 2;
+    m_manager->Save(true);
+
+    Restart();  // both went to disk in the save's one flush
+    EXPECT_EQ(m_cipher.Decrypt(Store().GetString(PREVIOUS_KEY)).text, m_cipher.Decrypt(one).text);
+    m_manager->Load();
+    EXPECT_EQ(m_manager->gold(), 2);
+}
+
+std::size_t ErrorLines(const engine::LogCapture& log) {
+    return static_cast<std::size_t>(
+        std::ranges::count(log.Lines(), engine::LogLevel::Error, &engine::LogCapture::Line::level));
+}
+
+TEST_F(SaveDataManagerTest, AnUnreadableRecordFallsBackToThePreviousGoodOne) {
+    m_manager->Load();
+    m_manager->gold() = 10;
+    m_manager->Save(false);
+    const std::string good = Store().GetString(KEY);
+    m_manager->gold() = 20;
+    m_manager->Save(false);
+    Store().SetString(KEY, "damaged on disk");
+    ASSERT_TRUE(Store().Flush());
+
+    Restart();
+    engine::LogCapture log;
+    m_manager->Load();
+    EXPECT_TRUE(m_manager->isLoaded());
+    EXPECT_EQ(m_manager->gold(), 10);
+    EXPECT_EQ(ErrorLines(log), 1u);
+    EXPECT_TRUE(log.Contains("it is not Base64); it is kept under \"" + DAMAGED_KEY +
+                             "\" and the previous good record is loaded"));
+
+    Restart();  // the recovery reached the disk
+    EXPECT_EQ(Store().GetString(KEY), good);
+    EXPECT_EQ(Store().GetString(DAMAGED_KEY), "damaged on disk");
+}
+
+TEST_F(SaveDataManagerTest, WithNoReadablePreviousRecordANewGameBeginsAndBothTextsAreKept) {
+    Store().SetString(KEY, "damaged");
+    Store().SetString(PREVIOUS_KEY, Stored("1,2,x"));
+    engine::LogCapture log;
+    m_manager->Load();
+    EXPECT_EQ(m_manager->record(), SaveRecord{});
+    EXPECT_EQ(ErrorLines(log), 1u);
+    EXPECT_TRUE(log.Contains("the previous record cannot be read either (entry 2 of 3 is not a valid value)"));
+    EXPECT_TRUE(log.Contains("a new game begins"));
+
+    Restart();
+    EXPECT_EQ(StoredPlain(), SaveRecord{}.Encode());
+    EXPECT_EQ(Store().GetString(DAMAGED_KEY), "damaged");
+    EXPECT_EQ(Store().GetString(DAMAGED_KEY + ".1"), Stored("1,2,x"));
+}
+
 TEST_F(SaveDataManagerTest, TheSameDamagedTextIsKeptOnce) {
     engine::LogCapture log;
     for (int run = 0; run < 2; ++run) {
@@ -209,6 +294,56 @@ TEST_F(SaveDataManagerTest, FreeTutorialFlags) {
     EXPECT_EQ(m_manager->GetFreeTutorialId(static_cast<FreeTutorialId>(99)), 0);
     EXPECT_EQ(m_manager->GetFreeTutorialId(FreeTutorialId::Num), 0);
     EXPECT_EQ(m_manager->GetFreeTutorialId(static_cast<FreeTutorialId>(104)), 0);
+}
+
+// At start the tables are in before the save loads, as the application's start routine orders it.
+class SaveDataAtStartTest : public SaveDataManagerTest {
+protected:
+    void SetUp() override {
+        SaveDataManagerTest::SetUp();
+        StartupFault::Clear();
+        engine::Resources::Clear();
+        engine::Resources::SetRoots({});
+        GameTables::ForEachTableType([]<CsvRecord T>() { Provide(std::string(T::RESOURCE_PATH), "Id\n1"); });
+        Provide("Data/Store", "Id,Light,Damage\n1,10,10\n2,20,20\n3,30,30");
+        engine::GameObject& app = m_runtime->world().CreateObject("Application");
+        app.AddComponent<ServerDataManager>();
+        app.AddComponent<GlobalDataManager>().RequestData();
+    }
+    void TearDown() override {
+        StartupFault::Clear();
+        engine::Resources::Clear();
+        engine::Resources::SetRoots(engine::Resources::DefaultRoots());
+        SaveDataManagerTest::TearDown();
+    }
+    static void Provide(const std::string& path, std::string text) {
+        engine::Resources::Provide(path, std::make_shared<engine::TextAsset>(std::move(text)));
+    }
+};
+
+TEST_F(SaveDataAtStartTest, ASavedLevelTheStoreTableCannotPriceIsAStartupFault) {
+    SaveRecord record;
+    record.m_lightSizeLevel = 3;
+    StoreRecord(record);
+    engine::LogCapture log;
+    m_manager->Load();
+    EXPECT_TRUE(m_manager->isLoaded());
+    ASSERT_TRUE(StartupFault::IsRaised());
+    EXPECT_TRUE(log.Contains(*StartupFault::Message()));
+    EXPECT_EQ(*StartupFault::Message(), "Start-up stops: the table Data/Store has no row for level 4, the next "
+                                        "light size level the shop sells (the save holds 3)");
+}
+
+TEST_F(SaveDataAtStartTest, ANewGameOrAReloadLaterIsNoStartupFault) {
+    m_manager->Load();
+    EXPECT_FALSE(StartupFault::IsRaised());
+
+    SaveRecord download;
+    download.m_laserSizeLevel = 7;
+    const std::string stored = Stored(download.Encode());
+    m_manager->SaveOnlineLoadData(engine::crypto::AsBytes(stored));
+    EXPECT_EQ(m_manager->laserSizeLevel(), 7);
+    EXPECT_FALSE(StartupFault::IsRaised());  // mid-run the shop prices level 8 by the formula instead
 }
 
 }  // namespace

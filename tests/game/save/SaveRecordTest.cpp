@@ -5,25 +5,13 @@
 #include <vector>
 
 #include "game/save/SaveRecord.h"
+#include "RecordText.h"
 
 namespace vellomir {
 namespace {
 
-std::vector<std::string> Values(const std::string& text) {
-    std::vector<std::string> values;
-    std::size_t begin = 0;
-    for (std::size_t comma; (comma = text.find(',', begin)) != std::string::npos; begin = comma + 1) {
-        values.push_back(text.substr(begin, comma - begin));
-    }
-    values.push_back(text.substr(begin));
-    return values;
-}
-
-std::string Join(const std::vector<std::string>& values) {
-    std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + values[i];
-    return text;
-}
+using testing_record::Join;
+using testing_record::Values;
 
 TEST(SaveRecord, NewGameTextHasTheFixedLayout) {
     const std::vector<std::string> values = Values(SaveRecord{}.Encode());
