@@ -1,10 +1,15 @@
 // vellomir: command line, backend choice, run.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#if VELLOMIR_HAS_WINDOW
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
@@ -17,6 +22,24 @@ std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vellomir";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/vellomir";
     return std::filesystem::temp_directory_path() / "vellomir";
+}
+
+// The window unless --headless; a screenshot without a display is drawn offscreen.
+std::unique_ptr<engine::Backend> MakeBackend(const vellomir::CommandLine& options) {
+#if VELLOMIR_HAS_WINDOW
+    if (!options.headless) {
+        engine::SdlBackendOptions window;
+        window.fullscreen = options.fullscreen;
+        window.dialogAnswer = options.consent;
+        window.screenshotFile = options.screenshotFile.value_or("");
+        window.screenshotFrame = options.screenshotFrame.value_or(0);
+        window.offscreen = options.screenshotFile && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+        return std::make_unique<engine::SdlBackend>(window);
+    }
+#endif
+    auto headless = std::make_unique<engine::HeadlessBackend>();
+    if (options.consent) headless->headlessPlatform().dialogAnswer = *options.consent;
+    return headless;
 }
 
 }  // namespace
@@ -38,11 +61,17 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetLevel(options.logLevel);
 
-    engine::HeadlessBackend backend;
-    if (options.consent) backend.headlessPlatform().dialogAnswer = *options.consent;
-    engine::Runtime runtime(backend, {options.dataDir.value_or(DefaultDataDir()), options.seed});
+    std::unique_ptr<engine::Backend> backend;
+    try {
+        backend = MakeBackend(options);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "vellomir: %s\n", error.what());
+        return 1;
+    }
+    engine::Runtime runtime(*backend, {options.dataDir.value_or(DefaultDataDir()), options.seed});
     vellomir::RegisterGame();
     vellomir::LoadFirstScene();
-    runtime.Run(options.frames);
+    // A screenshot run ends with its frame unless told to run longer.
+    runtime.Run(options.frames ? options.frames : options.screenshotFrame);
     return 0;
 }
