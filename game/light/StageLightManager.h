@@ -4,10 +4,10 @@
 // is down, and pulses its cone while it hits a ghost. The items and the bonus change its distance
 // from the ghosts' plane, and with it the lit circle, the hit radius and the hit light's picture.
 //
-// The scene arranges (see BuildStageLight): the light under a parent whose z = 0 plane is the
-// ghosts' plane, at local (x, y, -D); the hit light quad and the hit collider (a capsule with
-// LightHitObject) as the light's children at (0, 0, D); the hit collider shows with the hit light,
-// so the hit area reports contacts only while the hit light is shown.
+// The scene arranges: the light under a parent whose z = 0 plane is the ghosts' plane, at local
+// (x, y, -D); the hit light quad and the hit collider (a capsule with LightHitObject) as the light's
+// children at (0, 0, D). The hit collider shows with the hit light, so the hit area reports contacts
+// only while the hit light is shown.
 #include <memory>
 
 #include <glm/glm.hpp>

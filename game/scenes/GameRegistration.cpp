@@ -10,10 +10,12 @@
 #include "game/app/InputManager.h"
 #include "game/app/SceneBase.h"
 #include "game/app/StageInputManager.h"
+#include "game/enemy/EnemyComponents.h"
 #include "game/scenes/ApplicationTemplate.h"
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/sound/ButtonSound.h"
+#include "game/ui_anim/UIAnimComponents.h"
 
 namespace vellomir {
 namespace {
@@ -23,6 +25,8 @@ void RegisterComponentTypes() {
         .Field("m_fileName", &AtlasLoader::m_fileName)
         .Field("m_spriteName", &AtlasLoader::m_spriteName);
     engine::ComponentRegistry::Register<ButtonSound>("ButtonSound").Field("m_seId", &ButtonSound::m_seId);
+    RegisterUIAnimComponents();
+    RegisterEnemyComponents();
 }
 
 void RegisterScenes() {
