@@ -1,0 +1,86 @@
+// The fixed texts: one per language index, English for any index outside 0..3 and without a save.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "game/services/Production.h"
+
+namespace vellomir {
+namespace {
+
+using Key = std::string_view (*)(int);
+
+struct KeyCase {
+    const char* name;
+    Key key;
+    std::string_view japanese, english, traditional, simplified;
+};
+
+class ProductionKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(ProductionKeys, ChoosesByLanguageWithEnglishForEveryOtherIndex) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(c.key(0), c.japanese);
+    EXPECT_EQ(c.key(1), c.english);
+    EXPECT_EQ(c.key(2), c.traditional);
+    EXPECT_EQ(c.key(3), c.simplified);
+    for (int other : {-1, 4, 7, 1000}) EXPECT_EQ(c.key(other), c.english) << other;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProductionKeys,
+    ::testing::Values(
+        KeyCase{"Deside", Production::POLYCY_DIALOG_DESIDE, "同意する", "Agree", "同意", "同意"},
+        KeyCase{"Cancel", Production::POLYCY_DIALOG_CANCEL, "同意しない(終了)", "Don't Agree(Quit)", "不同意(結束)",
+                "不同意(结束)"},
+        KeyCase{"Close", Production::POLYCY_DIALOG_CLOSE, "閉じる", "Close", "關閉", "关闭"},
+        KeyCase{"Info", Production::POLYCY_DIALOG_INFO,
+                "このゲームは、オンラインランキング機能を利用するために、プレイヤー名、スコアデータをサーバーに送信します。同意しますか？",
+                "In order to use the online ranking function, this game sends player name, score data to the server. Do you agree?",
+                "為了使用在線排名功能，該遊戲將玩家姓名，得分數據發送到服務器。 你同意嗎？",
+                "为了使用在线排名功能，该游戏将玩家姓名，得分数据发送到服务器。 你同意吗？"},
+        KeyCase{"Sns", Production::SNS_MESSAGE_FORMAT, "ベストスコア:{0}\nみんなはいくつ？\nダウンロードはこちら↓",
+                "Best Score:{0}\nWhat's your score?\nLet's Download↓", "最好成績:{0}\n你的分數是多少?\n我們下載↓",
+                "最好成绩:{0}\n你的分数是多少？\n我们下载↓"},
+        KeyCase{"NoEnough", Production::SHOP_NO_ENOUGH, "足りないよ", "Short!", "還不夠!", "还不够!"},
+        KeyCase{"Max", Production::SHOP_MAX, "最大です", "Lv Max!", "最大!", "最大!"},
+        KeyCase{"Limited", Production::DRESS_ITEM_LIMITED, "限定!", "LTD!", "極限!", "极限!"},
+        KeyCase{"End", Production::DRESS_ITEM_END, "終了!", "END!", "結束!", "结束!"},
+        KeyCase{"NoDeath", Production::NO_DEATH_MESSAGE, "倒してないよ！", "Not defeated!", "我沒有打敗過!",
+                "我没有打败过!"}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(Production, WithoutSaveDataTheLanguageIsEnglish) {
+    EXPECT_EQ(Production::Language(), 1);
+    EXPECT_EQ(Production::POLYCY_DIALOG_DESIDE(), "Agree");
+}
+
+TEST(Production, ComebackMessagesAreFivePerLanguage) {
+    EXPECT_EQ(Production::COMEBACK_MESSAGE(0)[0], "また光を照らしてみませんか？");
+    EXPECT_EQ(Production::COMEBACK_MESSAGE(1)[4], "A lot of ghosts have occurred!");
+    EXPECT_EQ(Production::COMEBACK_MESSAGE(2)[1], "鬼還是我，這次！");
+    EXPECT_EQ(Production::COMEBACK_MESSAGE(3)[2], "我们去探索黑暗吧！");
+    EXPECT_EQ(Production::COMEBACK_MESSAGE(9), Production::COMEBACK_MESSAGE(1));
+}
+
+TEST(Production, TheCollectionTableHasItsEighteenKindsInOrder) {
+    const std::vector<int> ids{1002, 1012, 1003, 1004, 2003, 1001, 2002, 2004, 1011,
+                               4001, 2005, 101001, 3002, 104004, 501001, 4002, 4003, 4004};
+    for (int language : {0, 1, 2, 3, 5}) {
+        std::vector<Production::CollectData> table = Production::CollectDataTable(language);
+        ASSERT_EQ(table.size(), ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(table[i].enemyId, ids[i]);
+            EXPECT_EQ(table[i].message.back(), '\n') << "name, line break, description, line break";
+        }
+    }
+    EXPECT_EQ(Production::CollectDataTable(1)[0].message, "John\nMove around\n");
+    EXPECT_EQ(Production::CollectDataTable(0)[0].message, "ジョン\n動くやつ\n");
+    EXPECT_EQ(Production::CollectDataTable(2)[0].message, "John\n四處走走\n");
+    EXPECT_EQ(Production::CollectDataTable(3)[17].message, "Purple Alien\n加分敌人\n");
+    EXPECT_EQ(Production::CollectDataTable(0)[17].message, "ムラサキタコ\nボーナス\n");
+    EXPECT_EQ(Production::CollectDataTable(7)[13].message, "Ahriman\nDefeat the child\n");
+}
+
+}  // namespace
+}  // namespace vellomir
