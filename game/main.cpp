@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
+#include "game/data/StartupFault.h"
 #include "game/scenes/GameRegistration.h"
 
 namespace {
@@ -73,5 +74,7 @@ int main(int argc, char** argv) {
     vellomir::LoadFirstScene();
     // A screenshot run ends with its frame unless told to run longer.
     runtime.Run(options.frames ? options.frames : options.screenshotFrame);
+    // A start-up fault has written its one line to standard error already, through the log.
+    if (vellomir::StartupFault::IsRaised()) return 1;
     return 0;
 }

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/AppDialogManager.h"
 #include "game/data/GlobalDataManager.h"
 #include "game/data/ServerDataManager.h"
+#include "game/data/StartupFault.h"
 #include "game/save/OnlineSaveDataManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundManager.h"
@@ -41,6 +43,11 @@ engine::Routine App::StartUp() {
     GlobalDataManager::I()->RequestData();
     while (!GlobalDataManager::I()->isRequestData()) co_await engine::NextFrame{};
     SaveDataManager::I()->Load();
+    // Shipped data the game cannot play on: never ready; the fault is logged and the program ends non-zero.
+    if (StartupFault::IsRaised()) {
+        engine::Platform::Quit();
+        co_return;
+    }
 
     if (!OnlineSaveDataManager::IsValid()) {
         TutorialManager::I()->Setup();

@@ -42,6 +42,7 @@ void CheckTables(const GameTables& tables) {
 }  // namespace
 
 void GlobalDataManager::RequestData() {
+    StartupFault::Clear();  // a new start-up
     m_isRequestData = false;
     StopRoutine(m_request);
     m_request = StartRoutine(RequestRoutine());

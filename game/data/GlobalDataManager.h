@@ -20,7 +20,8 @@ public:
 
     // Asks the server source for each table and, as it is offline, converts the local resources
     // ("Data/Tutorial" ... "Data/Store"); isRequestData is true when this returns. A missing table
-    // resource (it stays empty) or an empty Stage table raises the StartupFault.
+    // resource (it stays empty) or an empty Stage table raises the StartupFault; a new request
+    // clears the fault of an earlier start first.
     void RequestData();
     bool isRequestData() const { return m_isRequestData; }
 
