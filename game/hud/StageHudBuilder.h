@@ -1,6 +1,6 @@
 #pragma once
-// The stage HUD's objects, built in code: an overlay canvas in the 720 x 1280 layout with the
-// StageUIManager on its root, its references wired. The stage controller's buttons are bound here.
+// The stage HUD built in code: an overlay canvas in the 720 x 1280 layout with the StageUIManager on
+// its root and every reference it needs wired; the stage controller's buttons are bound here.
 #include "engine/core/Transform.h"
 #include "game/hud/StageUIManager.h"
 

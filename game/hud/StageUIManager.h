@@ -1,36 +1,85 @@
 #pragma once
 // StageUIManager: everything drawn over the stage. It decides nothing: the stage controller, the item
-// manager and the tutorial hooks call it, and once a frame it refreshes the time and the kill count.
+// manager, the enemy registry and the tutorial hooks call it, and once a frame it refreshes the time
+// battery (with its low-time blinking and smoke), the kill counter and the finger marker by itself.
 //
-// This is the part a run needs: score, kills and time as texts, the start and pause buttons with the
-// pause menu, the combo and bonus-gauge readouts, the end effect, the result backdrop and a plain
-// result text, the gold total, and the screen layout (field of view, stage viewport, height ratio).
-// The digit widgets, the battery, the pop-up scores, the low-time blinkers, the bonus banner and the
-// result panel's reveal keep their calls here and draw nothing yet.
+//   StageUIManager.cpp   start-up, the per-frame refresh, the screen layout and the operations
+//   StageUIEffects.cpp   the timed effects: add-time charge, combo pop, item-gauge fill, bonus banner,
+//                        end-of-bonus score flight
+//
+// The result panel and the reward-video button keep a plain stand-in here (a result text, the gold
+// total) until the result screen is built.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rect.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/Singleton.h"
+#include "game/hud/UIBattery.h"
+#include "game/hud/UIEnemyScoreText.h"
+#include "game/hud/UIItemHelper.h"
+#include "game/hud/UINumber.h"
+#include "game/hud/UIScoreHelper.h"
+#include "game/hud/UIScoreText.h"
+#include "game/ui_anim/ColorAnimRainbow.h"
+#include "game/ui_anim/UIColorChange.h"
+#include "game/ui_anim/UIPingPongPosAnim.h"
+#include "game/ui_anim/UISinCurveAlphaAnim.h"
 
 namespace vellomir {
 
 class StageUIManager : public Singleton<StageUIManager> {
 public:
     static constexpr float FRAME_SIZE = 700.0f;  // nominal height of the stage frame
+    static inline const glm::vec3 AddTimeEndPos{0.0f, -200.0f, 0.0f};
     static inline const glm::vec3 ComboPos{-240.0f, -240.0f, 0.0f};
+    static inline const engine::Color StartBonusGaugeColor{0.5f, 0.3764706f, 0.0f, 1.0f};
+    static inline const engine::Color EndBonusComboColor{1.0f, 0.3764706f, 0.0f, 1.0f};
+    static inline const engine::Color EndBonusGaugeColor{1.0f, 0.7529412f, 0.0f, 1.0f};
     static inline const glm::vec3 BonusScoreStartPos{0.0f, 2.0f, 0.0f};
     static constexpr float BONUS_GAUGE_WIDTH = 250.0f;
+
+    // Low-time smoke: the first layer from 0.2 of the time, the second from 0.15.
+    static constexpr float SmokeTime1 = 0.2f;
+    static constexpr float SmokeTime2 = 0.15f;
+    static constexpr float SmokeAlpha1 = 0.2509804f;
+    static constexpr float SmokeAlpha2 = 0.1254902f;
+    static constexpr float SmokeLenght1 = 0.1f;
+    static constexpr float SmokeLenght2 = 0.05f;
+
+    // Timing and placement of the effects (seconds, canvas units).
+    static constexpr float AddTimeOffsetY = -50.0f;
+    static constexpr float AddTimeTime1 = 0.25f;
+    static constexpr float AddTimeTime2 = 0.1f;
+    static constexpr float AddTimeTime3 = 0.45f;
+    static constexpr float AddTimeTime4 = 0.35f;
+    static constexpr float AddTimeTime5 = 0.15f;
+    static constexpr float AddTimeTime6 = 0.1f;
+    static constexpr float ComboTime1 = 0.165f;
+    static constexpr float ComboTime2 = 0.0825f;
+    static constexpr float ItemUseTime = 0.2f;
+    static constexpr float BonusEndTime1 = 0.1f;
+    static constexpr float BonusEndTime2 = 0.2f;
+    static constexpr float BonusEndTime3 = 0.2f;
+    static constexpr float BonusEndPosX = 115.0f;
+    static constexpr float BonusEndPosXOneDigit = 15.0f;
+    static constexpr float BonusEndPosY1 = 2.0f;
+    static constexpr float BonusEndPosY2 = 65.0f;
+    static constexpr float BonusStartTime1 = 0.1f;
+    static constexpr float BonusStartTime2 = 0.5f;
+    static constexpr float BonusStartTime3 = 0.2f;
 
     // --- Show or hide one object ---
     void ShowStartButton(bool isShow) { SetShown(m_startButton, isShow); }
@@ -38,100 +87,158 @@ public:
     void ShowDamageText(bool isShow) { SetShown(m_damageTextRoot, isShow); }
     void ShowResultBack(bool isShow) { SetShown(m_resultBack, isShow); }
     void ShowEndEffect(bool isShow) { SetShown(m_endEffect, isShow); }
-    void ShowResultMenu(bool isShow) { SetShown(m_resultRoot, isShow); }
+    void ShowResultMenu(bool isShow) { SetShown(m_resultHelper, isShow); }
     void ShowTarget(bool isShow) { SetShown(m_targetRoot, isShow); }
     void ShowTouch(bool isShow) { SetShown(m_touch, isShow); }
     void ShowReturnToPlay(bool isShow) { SetShown(m_returnToPlay, isShow); }
-    void ShowWideItem(bool isShow) { SetShown(m_wideItem, isShow); }
-    void ShowLaserItem(bool isShow) { SetShown(m_laserItem, isShow); }
-    void ShowMovieButton(bool isShow) { SetShown(m_movieButton, isShow); }
+    void ShowWideItem(bool isShow) { SetShown(m_wideItemHelper, isShow); }
+    void ShowLaserItem(bool isShow) { SetShown(m_laserItemHelper, isShow); }
+    void ShowMovieButton(bool isShow) { SetShown(m_movieButtonHelper, isShow); }
     void ShowPauseMenu(bool isShow) { SetShown(m_pauseMenu, isShow); }
     void ShowPauseButton(bool isShow) { SetShown(m_pauseButton, isShow); }
     void ShowPresentButton(bool isShow) { SetShown(m_presentButton, isShow); }
 
     // --- Screen layout (the stage controller's set-up calls GetFov, InitFrame, GetHeightRatio) ---
-    // Vertical field of view: 99 degrees up to 16:9, more on taller screens.
+    // The stage camera's vertical field of view: 99 degrees up to 16:9, more on taller screens.
     float GetFov() const;
-    // Fits the HUD canvas to the screen and returns the stage camera's viewport: the upper half.
+    // Fits the HUD canvas to the screen, raises the upper HUD on taller screens and returns the stage
+    // camera's viewport: the upper half of the screen (the lower half is the touch area).
     engine::Rect InitFrame(const engine::Camera& camera);
-    // The frame's height over its nominal height (1 up to 16:9).
+    // The frame's height over FRAME_SIZE: 1 up to 16:9, more on taller screens.
     float GetHeightRatio() const;
     engine::RectTransform* frame() const { return m_frame.Get(); }
     engine::RectTransform* DamageTextRoot() const { return m_damageTextRoot.Get(); }
 
-    // --- Low-time warning ---
+    // --- Low-time warning: armed at play start, disarmed at set-up, stage end and during a bonus ---
     void StartTimerBlink() { m_isEnableTimerBlink = true; }
-    void ResetTimerBlink() { m_isEnableTimerBlink = false; }
+    // Stops every blinker (their images opaque again) and disarms the warning.
+    void ResetTimerBlink();
     bool isEnableTimerBlink() const { return m_isEnableTimerBlink; }
+    bool isTimerBlinkEnable() const { return m_isTimerBlinkEnable; }
 
-    // --- Score, combo, bonus ---
+    // --- Score, combo ---
     // The main score; frozen while bonus mode greys it out.
     void UpdateScore(int score, bool isImmediate);
+    // Greys the main score and shows the bonus score in bonus mode; the "BONUS" label otherwise.
     void ShowScore(bool isBonus);
     void UpdateBonusScore(int score, bool isImmediate);
-    void ResetBonusScore();
-    // A kill's points at a world position; onComplete hears, once they arrive, whether they were bonus points.
+    // A kill's points fly from a world position into the score; onComplete hears on arrival whether
+    // they were bonus points. With every pop-up busy nothing is shown and onComplete never runs.
     void ShowEnemyScore(int score, glm::vec3 pos, std::function<void(bool)> onComplete);
-    // 0 (or less) hides the combo display.
+    // The combo counter with its pop; 0 (or less) hides it. pos is not used.
     void ShowCombo(int showComboNum, glm::vec3 pos);
+    // The combo sparkle at a world position, on or off.
     void SetComboEffect(bool isEnable, glm::vec3 pos);
+    // The charge flying from a world position into the battery, then "+n%"; onChargeEnd may be none.
     void StartAddTimeAnim(float addTime, glm::vec3 pos, std::function<void()> onChargeEnd);
+
+    // --- Bonus mode ---
     void StartBonus();
+    // Leaves bonus mode; the bonus score flies into the main score, then onComplete (may be none).
     void EndBonus(int bonusScore, std::function<void()> onComplete);
+    void ResetBonusScore();
     void UpdateBonusGauge(float ratio);
-    void ShowBonusStart(bool isShow) { SetShown(m_bonusStartRoot, isShow); }
+    // The bonus banner, on (with its animation) or off.
+    void ShowBonusStart(bool isShow);
 
     // --- End of a run ---
     // Scales the end effect's pattern about its centre: 1 is open, 201 covers the screen.
     void UpdateEndEffect(float tiling);
+    // The layout of a shared picture: the upper HUD and the best combo, or a plain one.
+    void ShowScreenShot(bool isShow, bool isSimple, int maxCombo);
     void SetResult(int score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest, bool isComboBest,
                    bool isBonusBest);
     bool IsResultEnd() const { return m_isResultEnd; }
     void SkipResult() { m_isResultEnd = true; }
     void ShowGold(bool isShow);
     void SetGold(std::int64_t gold);
+    void SetPresentGold(std::int64_t presentGold) { m_presentGold = presentGold; }
+    void OneGameEndStart() {}
+    void OneGameEndEnd() {}
 
-    // --- Item buttons (the item manager) ---
-    void InitWideItem() { UpdateWideItem(0.0f); }
-    void InitLaserItem() { UpdateLaserItem(0.0f); }
-    void UpdateWideItem(float ratio) { m_wideItemRatio = ratio; }
-    void UpdateLaserItem(float ratio) { m_laserItemRatio = ratio; }
-    void OnWideItem() { m_isWideItemOn = true; }
-    void OffWideItem() { m_isWideItemOn = false; }
-    void OnLaserItem() { m_isLaserItemOn = true; }
-    void OffLaserItem() { m_isLaserItemOn = false; }
+    // --- Item buttons (the item manager and the tutorial hooks) ---
+    void InitWideItem();
+    void InitLaserItem();
+    void UpdateWideItem(float ratio) { CallItem(m_wideItemHelper, [ratio](UIItemHelper& item) { item.UpdateRatio(ratio); }); }
+    void UpdateLaserItem(float ratio) { CallItem(m_laserItemHelper, [ratio](UIItemHelper& item) { item.UpdateRatio(ratio); }); }
+    void OnWideItem() { CallItem(m_wideItemHelper, [](UIItemHelper& item) { item.On(); }); }
+    void OffWideItem() { CallItem(m_wideItemHelper, [](UIItemHelper& item) { item.Off(); }); }
+    void OnLaserItem() { CallItem(m_laserItemHelper, [](UIItemHelper& item) { item.On(); }); }
+    void OffLaserItem() { CallItem(m_laserItemHelper, [](UIItemHelper& item) { item.Off(); }); }
+    void TutorialStartAnimItemUseWide() { StartRoutine(UpdateAnimItemUseWide()); }
+    void TutorialStartAnimItemUseLaser() { StartRoutine(UpdateAnimItemUseLaser()); }
+
+    // What the per-frame refresh reads of the stage controller.
+    struct StageView {
+        float limitTimeRatio = 0.0f;     // clamped to 0..1
+        float limitTimeRatioOrg = 0.0f;  // unclamped: above 1 after time was given back
+        int enemyCount = 0;              // kills this stage
+        bool isPlay = false;             // TOUCH, SWIPE or PLAY
+    };
+    // The refresh: time battery, colours, percentage, blinking and smoke when the time changed, the
+    // kill counter when it changed, and the finger marker (Update calls it with the stage's state).
+    void Refresh(const StageView& stage);
+
+    // --- The timed effects (StageUIEffects.cpp); the operations above start them ---
+    engine::Routine updateAddTimeAnim(float addTime, glm::vec3 pos, std::function<void()> onChargeEnd);
+    engine::Routine UpdateCombo(bool isShow);
+    engine::Routine UpdateAnimItemUseWide();
+    engine::Routine UpdateAnimItemUseLaser();
+    engine::Routine UpdateBonusEndScore(int bonusScore, std::function<void()> onComplete);
+    engine::Routine UpdateBonusStart();
 
     // --- Set in the scene ---
     engine::Ref<engine::RectTransform> m_uiCanvas;
     engine::Ref<engine::Camera> m_uiCamera;  // none: the canvas is an overlay
+    engine::Ref<UIBattery> m_battery;
+    engine::Ref<UIScoreHelper> m_scoreHelper;
+    engine::Ref<UINumber> m_enemyNumber;
     engine::Ref<engine::Button> m_startButton;
-    engine::Ref<engine::Text> m_scoreText;
-    engine::Ref<engine::Text> m_enemyNumber;
-    engine::Ref<engine::Text> m_timeText;
     engine::Ref<engine::RectTransform> m_topRoot;
     engine::Ref<engine::RectTransform> m_bottomRoot;
+    engine::Ref<engine::Image> m_resultBack;
+    engine::Ref<engine::GameObject> m_resultHelper;  // the result panel's root (a plain result text for now)
     engine::Ref<engine::RectTransform> m_frame;
     engine::Ref<engine::RectTransform> m_damageTextRoot;
-    engine::Ref<engine::Image> m_resultBack;
-    engine::Ref<engine::GameObject> m_resultRoot;
-    engine::Ref<engine::Text> m_resultText;
     engine::Ref<engine::GameObject> m_targetRoot;
+    engine::Ref<engine::GameObject> m_point;
+    engine::Ref<UIItemHelper> m_wideItemHelper;
+    engine::Ref<UIItemHelper> m_laserItemHelper;
     engine::Ref<engine::GameObject> m_touch;
     engine::Ref<engine::GameObject> m_returnToPlay;
-    engine::Ref<engine::GameObject> m_wideItem;
-    engine::Ref<engine::GameObject> m_laserItem;
-    engine::Ref<engine::GameObject> m_movieButton;
+    engine::Ref<UISinCurveAlphaAnim> m_batteryBarAnim;
+    engine::Ref<UISinCurveAlphaAnim> m_boardAnim;
+    engine::Ref<UISinCurveAlphaAnim> m_frameAnim;
+    engine::Ref<UISinCurveAlphaAnim> m_frameOnAnim;
+    engine::Ref<UISinCurveAlphaAnim> m_frameOffAnim;
+    engine::Ref<engine::GameObject> m_addTimeRoot;
+    engine::Ref<engine::Image> m_addTimeBattery;
+    engine::Ref<engine::Image> m_addTimeBar;
+    engine::Ref<engine::Text> m_addTimeText;
+    engine::Ref<engine::GameObject> m_movieButtonHelper;  // the reward-video button's root
+    engine::Ref<engine::Text> m_timeText;
+    engine::Ref<UIColorChange> m_frameColorChange;
+    engine::Ref<UIColorChange> m_lowerColorChange;
     engine::Ref<engine::GameObject> m_comboRoot;
     engine::Ref<engine::Text> m_comboText;
+    engine::Ref<engine::GameObject> m_comboEffect;  // a UI sparkle: particles are drawn by cameras only
     engine::Ref<engine::GameObject> m_pauseMenu;
     engine::Ref<engine::Button> m_pauseButton;
+    engine::Ref<engine::GameObject> m_smokeFrameRoot1;
+    engine::Ref<engine::GameObject> m_smokeFrameRoot2;
     engine::Ref<engine::RawImage> m_endEffect;  // "Textures/Effect/EndEffect", clamped
     engine::Ref<engine::Image> m_bonusGauge;
+    engine::Ref<engine::Image> m_bonusBase;
+    engine::Ref<engine::Image> m_lowerAdd;
+    engine::Ref<engine::Image> m_frameAdd;
     engine::Ref<engine::GameObject> m_bonusStartRoot;
-    engine::Ref<engine::Text> m_bonusScoreText;
     engine::Ref<engine::GameObject> m_bonusText;
+    engine::Ref<UIScoreText> m_bonusScoreText;
+    engine::Ref<engine::GameObject> m_bonusScoreInfo;
+    engine::Ref<engine::GameObject> m_enemyScoreRoot;
     engine::Ref<engine::GameObject> m_presentButton;
-    engine::Ref<engine::Text> m_goldText;
+    engine::Ref<engine::Text> m_resultText;  // stand-in of the result panel
+    engine::Ref<engine::Text> m_goldText;    // stand-in of the result panel's gold
 
 protected:
     void Start() override;
@@ -140,16 +247,53 @@ protected:
 private:
     template <class T>
     static void SetShown(const engine::Ref<T>& part, bool isShow);
+    template <class F>
+    static void CallItem(const engine::Ref<UIItemHelper>& item, F&& call) {
+        if (UIItemHelper* found = item.Get()) call(*found);
+    }
+
+    void CollectParts();
+    void AssignSprites();
+    // The rainbow cyclers and the overlays of bonus mode, on or off.
+    void SetBonusLook(bool isBonus);
+    void RefreshTime(float ratio, float ratioOrg);
+    void UpdateTimerBlink(float ratio);
+    void UpdateSmokeFrames(float ratio);
+    void UpdatePoint(bool isPlay);
+    std::array<UISinCurveAlphaAnim*, 5> Blinkers() const;
+    // A world position as a point of the HUD canvas (through the stage camera and the HUD's camera).
+    glm::vec3 WorldToCanvas(glm::vec3 world) const;
 
     bool m_isEnableTimerBlink = false;
-    bool m_isResultEnd = false;
-    bool m_isComboEffect = false;
-    bool m_isWideItemOn = false;
-    bool m_isLaserItemOn = false;
-    float m_wideItemRatio = 0.0f;
-    float m_laserItemRatio = 0.0f;
+    bool m_isOldDispPoint = false;
+    engine::Ref<engine::Image> m_imageChild;
+    bool m_isTimerBlinkEnable = false;
+    engine::RoutineHandle m_batteryAnim;
+    engine::RoutineHandle m_comboAnim;
+    std::vector<engine::Ref<engine::Image>> m_smokeFrames1;
+    std::vector<engine::Ref<engine::Image>> m_smokeFrames2;
+    std::vector<engine::Ref<engine::Text>> m_comboTexts;
+    engine::Ref<UIColorChange> m_targetColorChange;
+    engine::Ref<ColorAnimRainbow> m_frameRainbow;
+    engine::Ref<ColorAnimRainbow> m_frameAddRainbow;
+    engine::Ref<ColorAnimRainbow> m_lowerRainbow;
+    engine::Ref<ColorAnimRainbow> m_lowerAddRainbow;
+    engine::Ref<ColorAnimRainbow> m_targetRainbow;
+    engine::Ref<ColorAnimRainbow> m_bonusBaseRainbow;
+    std::vector<engine::Ref<engine::Text>> m_bonusStartTexts;
+    engine::Ref<engine::Text> m_bonusStartInfoText;
+    std::vector<engine::Ref<UIPingPongPosAnim>> m_bonusStartPoses;
+    engine::RoutineHandle m_bonsuStart;
+    std::vector<engine::Ref<UIEnemyScoreText>> m_enemyScores;
     float m_oldLimitTimeRatio = 0.0f;
     int m_oldEnemyCount = 99;
+    glm::vec3 m_updatePos{0.0f};
+    // Scratch of the effects.
+    engine::Color m_smokeColor{1.0f};
+    glm::vec3 m_comboScale{1.0f};
+    glm::vec3 m_bonusEndPos{0.0f};
+    bool m_isResultEnd = false;
+    std::int64_t m_presentGold = 0;
 };
 
 template <class T>

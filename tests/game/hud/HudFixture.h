@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -54,6 +55,7 @@ inline std::string Shown(const vellomir::UINumber& number) {
 class HudWorld {
 public:
     HudWorld() {
+        engine::RegisterTextureLoader();  // the end effect and the combo sparkle load theirs
         ProvideStageAtlas();
         engine::GameObject::Create("Application").AddComponent<vellomir::AtlasManager>();
     }

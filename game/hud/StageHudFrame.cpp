@@ -1,0 +1,109 @@
+#include "engine/core/GameObject.h"
+#include "game/hud/HudParts.h"
+#include "game/hud/StageHudBuild.h"
+
+namespace vellomir::stage_hud {
+
+using namespace hud_parts;
+
+namespace {
+
+UISinCurveAlphaAnim& AddBlinker(engine::GameObject& object, float minAlpha, bool inverse = false) {
+    auto& blinker = object.AddComponent<UISinCurveAlphaAnim>();
+    blinker.m_totalTime = 0.8f;
+    blinker.m_minAlpha = minAlpha;
+    blinker.m_inverse = inverse;
+    blinker.SetEnabled(false);  // the low-time warning switches it on
+    return blinker;
+}
+
+ColorAnimRainbow& AddRainbow(engine::GameObject& object, bool keepAlpha) {
+    auto& rainbow = object.AddComponent<ColorAnimRainbow>();
+    rainbow.m_totalTime = 0.25f;
+    rainbow.m_isNotAlpha = keepAlpha;
+    return rainbow;
+}
+
+UIColorChange& AddColorChange(engine::Image& image) {
+    auto& change = image.gameObject().AddComponent<UIColorChange>();
+    change.m_image = &image;
+    return change;
+}
+
+struct TimeTinted {
+    UIColorChange* colorChange;
+    UISinCurveAlphaAnim* blinker;
+};
+
+// A sliced picture tinted by the time left, cycling the rainbow in bonus mode and blinking when time runs low.
+TimeTinted MakeTimeTinted(engine::RectTransform& rect, float blinkMinAlpha) {
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetRaycastTarget(false);
+    UIColorChange& change = AddColorChange(image);
+    AddRainbow(rect.gameObject(), true);
+    return {&change, &AddBlinker(rect.gameObject(), blinkMinAlpha)};
+}
+
+// A bonus-mode overlay over its parent: the same picture, translucent, cycling the rainbow.
+engine::Image& AddBonusOverlay(engine::Transform& parent, const char* name, const char* sprite) {
+    engine::Image& overlay = MakeFillImage(parent, name, sprite, {1.0f, 1.0f, 1.0f, 0.45f});
+    AddRainbow(overlay.gameObject(), true);
+    return overlay;
+}
+
+}  // namespace
+
+void BuildBoard(StageUIManager& hud, engine::Transform& bottom) {
+    // The lower half of the screen: the touch area's panel, coloured by the time left.
+    engine::RectTransform& rect = MakeRect(bottom, "LowerBoard", {}, {});
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    const TimeTinted board = MakeTimeTinted(rect, 0.55f);
+    hud.m_lowerColorChange = board.colorChange;
+    hud.m_boardAnim = board.blinker;
+    hud.m_lowerAdd = &AddBonusOverlay(rect.transform(), "LowerAdd", "screen");
+}
+
+void BuildFrame(StageUIManager& hud, engine::Transform& canvas) {
+    // Hangs from the top of the upper half; its height follows the screen's, so the ghosts' bounds can.
+    engine::RectTransform& rect = MakeRect(canvas, "Frame", {}, {});
+    rect.SetAnchors({0.0f, 0.5f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, StageUIManager::FRAME_SIZE - 640.0f});
+    rect.SetAnchoredPosition({0.0f, -80.0f});
+    hud.m_frame = &rect;
+    const TimeTinted frame = MakeTimeTinted(rect, 0.3f);
+    hud.m_frameColorChange = frame.colorChange;
+    hud.m_frameAnim = frame.blinker;
+    hud.m_frameAdd = &AddBonusOverlay(rect.transform(), "FrameAdd", "flame");
+
+    // Low-time smoke creeping in from the edges, a second, denser layer near the end.
+    engine::RectTransform& smoke1 = MakeFill(rect.transform(), "SmokeFrame1");
+    MakeFillImage(smoke1.transform(), "Smoke", "smoke_frame");
+    engine::RectTransform& inner = MakeFill(smoke1.transform(), "SmokeInner");
+    inner.SetSizeDelta({-60.0f, -60.0f});
+    MakeFillImage(inner.transform(), "Smoke", "smoke_frame");
+    hud.m_smokeFrameRoot1 = &smoke1.gameObject();
+    engine::RectTransform& smoke2 = MakeFill(rect.transform(), "SmokeFrame2");
+    MakeFillImage(smoke2.transform(), "Smoke", "smoke_frame");
+    hud.m_smokeFrameRoot2 = &smoke2.gameObject();
+
+    // Markers on both sides of the view, blinking in turn when time runs low.
+    auto side = [&](const char* name, float anchorX, float x, float flip) -> engine::GameObject& {
+        engine::RectTransform& marker = MakeRect(rect.transform(), name, {}, {36.0f, 36.0f});
+        marker.SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
+        marker.SetAnchoredPosition({x, 40.0f});
+        marker.transform().SetLocalScale({flip, 1.0f, 1.0f});
+        auto& image = marker.gameObject().AddComponent<engine::Image>();
+        image.SetSprite(StageSprite("sidetri_on"));
+        image.SetRaycastTarget(false);
+        return marker.gameObject();
+    };
+    hud.m_frameOnAnim = &AddBlinker(side("SideOn", 0.0f, 30.0f, 1.0f), 0.0f);
+    hud.m_frameOffAnim = &AddBlinker(side("SideOff", 1.0f, -30.0f, -1.0f), 0.0f, true);
+}
+
+}  // namespace vellomir::stage_hud

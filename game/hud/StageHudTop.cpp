@@ -1,0 +1,71 @@
+#include "engine/core/GameObject.h"
+#include "game/hud/HudParts.h"
+#include "game/hud/StageHudBuild.h"
+#include "game/stage/StageManager.h"
+
+namespace vellomir::stage_hud {
+
+using namespace hud_parts;
+
+namespace {
+
+// The score pop-ups fly to y 607 and 543 of the 16:9 layout: the main score and the bonus line.
+constexpr float SCORE_Y = -33.0f;
+constexpr float BONUS_LINE_Y = -97.0f;
+// Right-aligned digits 30 wide ending at x 130: the middle of a d-digit score is at 115 − 15 (d − 1).
+constexpr float SCORE_RIGHT_X = 130.0f;
+constexpr glm::vec2 SCORE_DIGIT{30.0f, 42.0f};
+constexpr int SCORE_DIGITS = 8;
+
+void BuildScore(StageUIManager& hud, engine::Transform& top) {
+    engine::Image& plate = MakeImage(top, "Score", {0.0f, SCORE_Y}, {330.0f, 58.0f}, "panel_dark");
+    UINumber& digits = MakeNumber(plate.transform(), "Digits", SCORE_DIGITS, SCORE_DIGIT, SCORE_RIGHT_X, 0.0f, "num_");
+    auto& score = plate.gameObject().AddComponent<UIScoreHelper>();
+    score.m_number = &digits;
+    hud.m_scoreHelper = &score;
+
+    MakeText(top, "KillLabel", {-318.0f, SCORE_Y}, {64.0f, 40.0f}, 22, "KILL", GOLD);
+    hud.m_enemyNumber = &MakeNumber(top, "Kills", 3, {26.0f, 36.0f}, -206.0f, SCORE_Y, "num_");
+
+    engine::Button& pause = MakeButton(top, "PauseButton", {318.0f, SCORE_Y}, {64.0f, 64.0f}, "gf_pu", [] {
+        if (StageManager* stage = StageManager::I()) stage->OnPushPause();
+    });
+    MakeImage(pause.transform(), "Icon", {}, {36.0f, 36.0f}, "stop");
+    hud.m_pauseButton = &pause;
+}
+
+void BuildBonusLine(StageUIManager& hud, engine::Transform& top) {
+    engine::RectTransform& line = MakeRect(top, "BonusLine", {0.0f, BONUS_LINE_Y}, {720.0f, 56.0f});
+    hud.m_bonusText = &MakeImage(line.transform(), "BonusLabel", {}, {124.0f, 38.0f}, "bonus_label").gameObject();
+    engine::Text& text = MakeText(line.transform(), "BonusScore", glm::vec2(StageUIManager::BonusScoreStartPos),
+                                  {320.0f, 52.0f}, 44, "", GOLD);
+    auto& score = text.gameObject().AddComponent<UIScoreText>();
+    score.m_text = &text;
+    hud.m_bonusScoreText = &score;
+
+    engine::Image& base = MakeImage(top, "BonusBase", {0.0f, -132.0f}, {StageUIManager::BONUS_GAUGE_WIDTH + 12.0f, 26.0f},
+                                    "bonus_base", StageUIManager::EndBonusGaugeColor);
+    auto& rainbow = base.gameObject().AddComponent<ColorAnimRainbow>();
+    rainbow.m_totalTime = 0.25f;
+    hud.m_bonusBase = &base;
+    engine::Image& gauge = MakeImage(base.transform(), "BonusGauge", {-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f, 0.0f},
+                                     {0.0f, 16.0f}, {}, StageUIManager::EndBonusGaugeColor);
+    gauge.SetType(engine::Image::Type::Sliced);
+    gauge.rectTransform().SetPivot({0.0f, 0.5f});
+    gauge.rectTransform().SetAnchoredPosition({-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f, 0.0f});
+    hud.m_bonusGauge = &gauge;
+}
+
+}  // namespace
+
+void BuildTop(StageUIManager& hud, engine::Transform& canvas) {
+    // Hangs from the top edge of the 16:9 layout; InitFrame raises it on taller screens.
+    engine::RectTransform& top = MakeRect(canvas, "Top", {0.0f, 640.0f}, {720.0f, 160.0f});
+    top.SetPivot({0.5f, 1.0f});
+    top.SetAnchoredPosition({0.0f, 640.0f});
+    hud.m_topRoot = &top;
+    BuildScore(hud, top.transform());
+    BuildBonusLine(hud, top.transform());
+}
+
+}  // namespace vellomir::stage_hud
