@@ -1,0 +1,209 @@
+// StageManager: the end sequence, the result bookkeeping, the gold payout and the return to the start.
+#include <array>
+#include <string_view>
+
+#include "engine/core/Time.h"
+#include "game/app/FadeManager.h"
+#include "game/enemy/StageEnemyManager.h"
+#include "game/hud/StageUIManager.h"
+#include "game/light/StageBombManager.h"
+#include "game/light/StageItemManager.h"
+#include "game/light/StageLightManager.h"
+#include "game/menu/MenuUIManager.h"
+#include "game/save/SaveDataManager.h"
+#include "game/services/BannerAdsManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/stage/StageBgManager.h"
+#include "game/stage/StageManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialUIManager.h"
+
+namespace vellomir {
+namespace {
+
+float EaseInCubic(float from, float to, float r) { return from + (to - from) * r * r * r; }
+float EaseOutCubic(float from, float to, float r) { return from + (to - from) * (1.0f - (1.0f - r) * (1.0f - r) * (1.0f - r)); }
+
+// The end effect's tiling from `from` to `to` over `duration` seconds of the game clock, ending exactly at `to`.
+engine::Routine TweenEndEffect(float from, float to, float duration, float (*curve)(float, float, float)) {
+    float start = engine::Time::time();
+    while (engine::Time::time() < start + duration) {
+        StageUIManager::I()->UpdateEndEffect(curve(from, to, (engine::Time::time() - start) / duration));
+        co_await engine::NextFrame{};
+    }
+    StageUIManager::I()->UpdateEndEffect(to);
+}
+
+// The stage-clear tutorials, highest first: a result past a stage offers the highest one not yet done.
+struct StageClearTutorial {
+    int stageNo;
+    TutorialId id;
+    std::string_view name;
+};
+constexpr std::array STAGE_CLEAR_TUTORIALS{
+    StageClearTutorial{50, TutorialId::Stage50Clear, "Stage50Clear"},
+    StageClearTutorial{45, TutorialId::Stage45Clear, "Stage45Clear"},
+    StageClearTutorial{38, TutorialId::Stage38Clear, "Stage38Clear"},
+    StageClearTutorial{30, TutorialId::Stage30Clear, "Stage30Clear"},
+    StageClearTutorial{25, TutorialId::Stage25Clear, "Stage25Clear"},
+    StageClearTutorial{20, TutorialId::Stage20Clear, "Stage20Clear"},
+    StageClearTutorial{12, TutorialId::Stage12Clear, "Stage12Clear"},
+    StageClearTutorial{10, TutorialId::Stage10Clear, "Stage10Clear"},
+};
+
+void PlaySe(SeId id) { SoundManager::I()->PlaySe(id, SaveDataManager::I()->seOnOff() == 1, -1, false, 1.0f); }
+
+}  // namespace
+
+engine::Routine StageManager::waitEnd() {
+    co_await engine::Seconds{0.5f};
+    StageUIManager::I()->ShowEndEffect(true);
+    StageUIManager::I()->UpdateEndEffect(1.0f);
+    PlaySe(SeId::End2);
+    co_await TweenEndEffect(1.0f, 10.0f, 0.2f, EaseInCubic);
+    co_await TweenEndEffect(10.0f, 5.0f, 0.2f, EaseInCubic);
+    co_await engine::Seconds{0.2f};
+    PlaySe(SeId::End3);
+    co_await TweenEndEffect(5.0f, 201.0f, 0.15f, EaseInCubic);
+    StageUIManager::I()->ShowEndEffect(false);
+    StageUIManager::I()->ShowResultBack(true);
+    SetCamerasEnabled(false);
+    co_await engine::Seconds{0.2f};
+
+    // Managers are fetched again after every wait: no reference to another object outlives a frame.
+    StageUIManager& hud = *StageUIManager::I();
+    hud.ShowResultMenu(true);
+    SaveDataManager& save = *SaveDataManager::I();
+    hud.SetResult(m_score, m_enemyCount, dispMaxCombo(), m_bonusCount, m_score > save.maxScore(),
+                  m_enemyCount > save.maxEnemyCount(), m_maxCombo > save.maxCombo(), m_bonusCount > save.maxBonusNum());
+    hud.SetComboEffect(false, glm::vec3(0.0f));
+    hud.ShowStageUI(false);
+    m_phase = PHASE::RESULT;
+}
+
+void StageManager::ResultBookkeeping() {
+    SaveDataManager& save = *SaveDataManager::I();
+    if (m_score >= 1) {
+        ++save.starNum();
+        ++save.playCount();
+    }
+    save.maxScore() = std::max(save.maxScore(), m_score);
+    save.maxEnemyCount() = std::max(save.maxEnemyCount(), m_enemyCount);
+    save.maxCombo() = std::max(save.maxCombo(), m_maxCombo);
+    save.maxBonusNum() = std::max(save.maxBonusNum(), m_bonusCount);
+
+    StageUIManager::I()->ShowGold(true);
+    engine::Ref<StageManager> self(this);
+    StartAddGold(m_score, false, [self] { if (self) self->OnAddGoldComplete(); });
+    m_phase = PHASE::RESULT_END;
+}
+
+void StageManager::OnAddGoldComplete() {
+    MenuUIManager::I()->ShowEndButtons(true);
+    StageUIManager::I()->ShowPresentButton(m_presentGold > 0);
+
+    SaveDataManager& save = *SaveDataManager::I();
+    TutorialManager& tutorial = *TutorialManager::I();
+    if (!TutorialManager::IsTutorialClear(TutorialId::SecondEnd)) {
+        tutorial.TriggerCustom(SceneId::Stage, save.userTutorialId() > 3 ? "SecondGameEnd" : "OneGameEnd", nullptr);
+        return;
+    }
+    for (const StageClearTutorial& clear : STAGE_CLEAR_TUTORIALS) {
+        if (clear.stageNo < m_nowStageNo && static_cast<int>(clear.id) > save.userTutorialId()) {
+            tutorial.TriggerCustom(SceneId::Stage, std::string(clear.name), nullptr);
+            break;
+        }
+    }
+    BannerAdsManager::I()->RequestBanner();
+}
+
+void StageManager::StartAddGold(int addGold, bool isPresent, std::function<void()> onComplete) {
+    (void)isPresent;  // only the flying number's start differs, and the result panel draws it
+    SaveDataManager& save = *SaveDataManager::I();
+    std::int64_t oldGold = save.gold();
+    StageUIManager::I()->SetGold(oldGold);
+    // Saved before the count-up, so leaving the scene during it loses nothing.
+    save.gold() += addGold;
+    save.Save(true);
+    StopRoutine(m_goldAnim);
+    m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, std::move(onComplete)));
+}
+
+engine::Routine StageManager::updateAddGold(std::int64_t oldGold, int goldOnce, std::function<void()> onComplete) {
+    if (goldOnce > 0) {
+        PlaySe(SeId::Gold);
+        std::int64_t shown = oldGold;
+        for (int frame = 0; frame < GOLD_ADD_FRAME; ++frame) {
+            shown += goldOnce;
+            StageUIManager::I()->SetGold(shown);
+            co_await engine::NextFrame{};
+        }
+    }
+    ResetScore();
+    // The exact total, with the remainder of the count-up's division.
+    StageUIManager::I()->SetGold(SaveDataManager::I()->gold());
+    if (onComplete) onComplete();
+}
+
+void StageManager::OnPushEnd() {
+    if (m_phase == PHASE::ENDFADE) return;
+    m_phase = PHASE::ENDFADE;
+    engine::Ref<StageManager> self(this);
+    FadeManager::I()->FadeOut([self] { if (self) self->ReturnToStart(); }, 0.25f);
+    TutorialUIManager::I()->ShowArrow(false, glm::vec2(0.0f));
+}
+
+void StageManager::ReturnToStart() {
+    StageUIManager& hud = *StageUIManager::I();
+    hud.ShowStartButton(true);
+    hud.ShowResultBack(false);
+    SetCamerasEnabled(true);
+    hud.ShowResultMenu(false);
+    MenuUIManager::I()->ShowEndButtons(false);
+    hud.ShowPresentButton(false);
+    StageBombManager::I()->EndStage();
+
+    m_bonusCount = 0;
+    m_gameTime = 0.0f;
+    m_presentGold = 0;
+    m_score = 0;
+    m_bonusScore = 0;
+    hud.UpdateScore(0, true);
+    hud.ShowScore(false);
+    m_enemyCount = 0;
+    if (engine::Camera* camera = cam()) camera->transform().SetLocalPosition(m_cameraPos);
+
+    StageEnemyManager& enemies = *StageEnemyManager::I();
+    enemies.AllDelete();
+    m_nowStageNo = 1;
+    enemies.LoadStageData(m_nowStageNo);
+    StageBgManager::I()->Initialize(m_nowStageNo);
+    StageItemManager::I()->Init();
+    StageLightManager& light = *StageLightManager::I();
+    light.ResetWideItem();
+    light.ResetLaserItem();
+
+    hud.ShowGold(false);
+    BannerAdsManager::I()->CloseBanner();
+    hud.ShowStageUI(true);
+    ResetBonusState();
+
+    FadeManager::I()->FadeIn(nullptr, 0.0f);
+    engine::Ref<StageManager> self(this);
+    StartRoutine(UpdateEndEffectFadeIn([self] {
+        if (!self) return;
+        self->CheckItemTutorial();
+        self->m_phase = PHASE::START;
+    }));
+}
+
+engine::Routine StageManager::UpdateEndEffectFadeIn(std::function<void()> onComplete) {
+    StageUIManager::I()->ShowEndEffect(true);
+    StageUIManager::I()->UpdateEndEffect(201.0f);
+    co_await TweenEndEffect(201.0f, 1.0f, 0.2f, EaseOutCubic);
+    StageUIManager::I()->UpdateEndEffect(1.0f);
+    StageUIManager::I()->ShowEndEffect(false);
+    if (onComplete) onComplete();
+}
+
+}  // namespace vellomir
