@@ -1,0 +1,95 @@
+#include "game/bot/AutoplayBot.h"
+
+#include <limits>
+
+#include "game/stage/StageManager.h"
+
+namespace vellomir {
+
+engine::PointerSample AutoplayBot::Next() {
+    if (m_waitFrames > 0) --m_waitFrames;
+    StageView view = ReadStage();
+    if (view.isStage && view.phase == static_cast<int>(StageManager::PHASE::PLAY)) return Chase(view);
+
+    // Off play the finger comes up (this also ends a tap), and the way back to play is a button.
+    if (m_isDown) {
+        m_isDown = false;
+        return Up();
+    }
+    if (auto tap = TapButton("StartButton")) return *tap;
+    if (view.isStage && view.phase == static_cast<int>(StageManager::PHASE::RESULT_END))
+        if (auto tap = TapButton("EndButton")) return *tap;
+    m_lookFrames = 0;
+    return Up();
+}
+
+std::optional<engine::PointerSample> AutoplayBot::TapButton(const char* name) {
+    std::optional<glm::vec2> point = FindShownButton(name);
+    if (!point) return std::nullopt;
+    if (m_waitFrames > 0 || m_lookFrames < LOOK_FRAMES) {
+        ++m_lookFrames;
+        return Up();
+    }
+    m_lookFrames = 0;
+    m_waitFrames = RETRY_FRAMES;
+    m_finger = *point + glm::vec2(m_random.Range(-6.0f, 6.0f), m_random.Range(-6.0f, 6.0f));
+    m_isDown = true;
+    return Down();
+}
+
+engine::PointerSample AutoplayBot::Chase(const StageView& view) {
+    if (m_liftFrames > 0) {
+        --m_liftFrames;
+        m_isDown = false;
+        return Up();
+    }
+    if (!m_isDown) {
+        // Landing: the light shows from the next frame and moves with the drag from there.
+        m_finger = RandomTouchPoint();
+        m_speed = m_random.Range(0.6f, 1.0f);
+        m_isDown = true;
+        return Down();
+    }
+    if (m_random.Chance(1.0f / 300.0f)) {
+        m_liftFrames = m_random.Range(6, 30);
+        m_isDown = false;
+        return Up();
+    }
+
+    glm::vec2 step(0.0f);
+    float nearest = std::numeric_limits<float>::max();
+    for (glm::vec2 ghost : view.ghosts) {
+        float distance = glm::length(ghost - view.light);
+        if (distance >= nearest) continue;
+        nearest = distance;
+        step = (ghost - view.light) / view.unitsPerPixel;
+    }
+    float length = glm::length(step);
+    float maxStep = MAX_FINGER_STEP * m_speed;
+    if (length > maxStep) step *= maxStep / length;
+    // A hand is never exact.
+    step += glm::vec2(m_random.Range(-1.0f, 1.0f), m_random.Range(-1.0f, 1.0f));
+
+    glm::vec2 next = m_finger + step;
+    if (!InTouchArea(next)) {
+        // Out of room: lift and put the finger down again nearer the middle.
+        m_liftFrames = m_random.Range(2, 8);
+        m_isDown = false;
+        return Up();
+    }
+    m_finger = next;
+    return Down();
+}
+
+glm::vec2 AutoplayBot::RandomTouchPoint() {
+    glm::vec2 screen = engine::Input::screenSize();
+    return {m_random.Range(0.25f, 0.75f) * screen.x, m_random.Range(0.12f, 0.38f) * screen.y};
+}
+
+bool AutoplayBot::InTouchArea(glm::vec2 point) const {
+    glm::vec2 screen = engine::Input::screenSize();
+    return point.x >= 0.12f * screen.x && point.x <= 0.88f * screen.x && point.y >= 0.06f * screen.y &&
+           point.y <= 0.44f * screen.y;
+}
+
+}  // namespace vellomir

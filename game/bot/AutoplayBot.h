@@ -1,0 +1,49 @@
+#pragma once
+// AutoplayBot: a bot finger that plays like a person, through the touch state only. It taps the
+// start control when one is up, drags the light toward the nearest live ghost with a hand's speed
+// limit (the light follows the drag like a trackpad), lifts the finger now and then and when it runs
+// out of room, and after a run taps the end button to play again. Its choices come from its own
+// seeded numbers, so a seed replays the same game.
+#include <cstdint>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/Input.h"
+#include "game/bot/BotRandom.h"
+#include "game/bot/ScreenReading.h"
+
+namespace vellomir {
+
+class AutoplayBot {
+public:
+    // Fastest finger movement, pixels per frame (about 1,700 pixels a second).
+    static constexpr float MAX_FINGER_STEP = 28.0f;
+    // Frames to look at a button before tapping it, and to wait before trying one again.
+    static constexpr int LOOK_FRAMES = 20;
+    static constexpr int RETRY_FRAMES = 60;
+
+    explicit AutoplayBot(std::uint64_t seed) : m_random(seed) {}
+
+    // The finger for the coming frame (the headless backend's pointer script).
+    engine::PointerSample Next();
+
+private:
+    engine::PointerSample Up() const { return {false, m_finger, false}; }
+    engine::PointerSample Down() const { return {true, m_finger, false}; }
+    // Taps the named button when it is up: look, press, release, then wait before another try.
+    std::optional<engine::PointerSample> TapButton(const char* name);
+    engine::PointerSample Chase(const StageView& view);
+    glm::vec2 RandomTouchPoint();
+    bool InTouchArea(glm::vec2 point) const;
+
+    BotRandom m_random;
+    glm::vec2 m_finger{360.0f, 320.0f};
+    bool m_isDown = false;
+    int m_lookFrames = 0;
+    int m_waitFrames = 0;
+    int m_liftFrames = 0;
+    float m_speed = 1.0f;  // this drag's share of the fastest step
+};
+
+}  // namespace vellomir

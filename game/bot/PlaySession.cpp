@@ -1,0 +1,60 @@
+#include "game/bot/PlaySession.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "game/app/App.h"
+#include "game/bot/RunReport.h"
+#include "game/save/SaveDataManager.h"
+#include "game/tutorial/TutorialId.h"
+
+namespace vellomir {
+
+void PlaySession::UseBot(engine::HeadlessBackend& backend) {
+    m_bot = std::make_shared<AutoplayBot>(m_options.seed);
+    std::shared_ptr<AutoplayBot> bot = m_bot;
+    backend.SetPointerScript([bot] { return bot->Next(); });
+    if (!m_options.consent) backend.headlessPlatform().dialogAnswer = true;
+}
+
+int PlaySession::Run() {
+    std::size_t printed = 0;
+    while (!IsDone()) {
+        ++m_frames;
+        bool isRunning = m_runFrame();
+        if (m_bot) PrepareSave();
+        m_recorder.Observe();
+        for (; m_options.runs && printed < m_recorder.runs().size(); ++printed)
+            std::printf("%s\n", RunLine(static_cast<int>(printed) + 1, m_recorder.runs()[printed]).c_str());
+        if (!isRunning) break;
+    }
+    std::fflush(stdout);
+    return WriteReport();
+}
+
+bool PlaySession::IsDone() const {
+    if (m_options.frames && m_frames >= *m_options.frames) return true;
+    return m_options.runs && static_cast<int>(m_recorder.runs().size()) >= *m_options.runs;
+}
+
+void PlaySession::PrepareSave() {
+    // The save is in once the application is ready, and the stage scene has not started yet.
+    if (m_isSavePrepared || !App::IsValid() || !App::I()->ready()) return;
+    int& progress = SaveDataManager::I()->userTutorialId();
+    if (progress < static_cast<int>(TutorialId::SecondEnd)) progress = static_cast<int>(TutorialId::SecondEnd);
+    m_isSavePrepared = true;
+}
+
+int PlaySession::WriteReport() const {
+    if (!m_options.reportFile) return 0;
+    std::ofstream file(*m_options.reportFile, std::ios::binary | std::ios::trunc);
+    file << RunReportJson(m_options.seed, m_frames, m_recorder.runs());
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "vellomir: cannot write the report %s\n", m_options.reportFile->string().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace vellomir

@@ -1,0 +1,43 @@
+#pragma once
+// PlaySession: runs the game's frames until it quits, the frame limit (--frames) or the run count
+// (--runs) is reached; prints a line per finished run when runs are counted and writes the --report
+// file. With the bot (--autoplay on the headless backend) its finger plays, starting from a save
+// whose tutorials are done, and it accepts the first-start dialog unless --consent says otherwise.
+#include <functional>
+#include <memory>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "game/app/CommandLine.h"
+#include "game/bot/AutoplayBot.h"
+#include "game/bot/RunRecorder.h"
+
+namespace vellomir {
+
+class PlaySession {
+public:
+    // frame runs one frame of the game and says whether it goes on (Runtime::Frame).
+    PlaySession(std::function<bool()> frame, const CommandLine& options) : m_runFrame(std::move(frame)), m_options(options) {}
+
+    // Puts the bot's finger on the headless backend (call before Run).
+    void UseBot(engine::HeadlessBackend& backend);
+    // Runs the session; the process exit status (0, or 1 with a line on standard error).
+    int Run();
+
+    const RunRecorder& recorder() const { return m_recorder; }
+    std::uint64_t frames() const { return m_frames; }
+
+private:
+    bool IsDone() const;
+    // The bot plays past the tutorials: once the save is loaded, its progress is set past them.
+    void PrepareSave();
+    int WriteReport() const;
+
+    std::function<bool()> m_runFrame;
+    const CommandLine& m_options;
+    RunRecorder m_recorder;
+    std::shared_ptr<AutoplayBot> m_bot;
+    bool m_isSavePrepared = false;
+    std::uint64_t m_frames = 0;
+};
+
+}  // namespace vellomir

@@ -1,0 +1,27 @@
+#include "game/bot/RunRecorder.h"
+
+#include "game/bot/ScreenReading.h"
+#include "game/save/SaveDataManager.h"
+#include "game/stage/StageManager.h"
+
+namespace vellomir {
+
+void RunRecorder::Observe() {
+    using PHASE = StageManager::PHASE;
+    int phase = StageManager::IsValid() ? static_cast<int>(StageManager::I()->phase()) : 0;
+    const bool isEnd = phase == static_cast<int>(PHASE::END);
+    const bool wasPlay = m_lastPhase == static_cast<int>(PHASE::PLAY) || m_lastPhase == static_cast<int>(PHASE::PAUSE);
+    if (isEnd && wasPlay) {
+        const StageManager& stage = *StageManager::I();
+        m_pending = RunSummary{stage.score(), stage.EnemyCount(), stage.dispMaxCombo(), stage.BonusCount(),
+                               stage.NowStageNo(), stage.playTime(), 0};
+    }
+    if (m_pending && phase == static_cast<int>(PHASE::RESULT_END) && FindShownButton("EndButton")) {
+        m_pending->gold = SaveDataManager::I()->gold();
+        m_runs.push_back(*m_pending);
+        m_pending.reset();
+    }
+    m_lastPhase = phase;
+}
+
+}  // namespace vellomir

@@ -1,0 +1,33 @@
+#pragma once
+// RunRecorder: watches the stage after every frame and keeps a summary of each finished run: the
+// result values when the run ends, and the player's gold once the payout is done (the end button
+// shows). It only reads.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vellomir {
+
+struct RunSummary {
+    int score = 0;
+    int kills = 0;
+    int maxCombo = 0;  // as the result shows it
+    int bonusCount = 0;
+    int stage = 0;     // the stage the run reached
+    float playTime = 0.0f;
+    std::int64_t gold = 0;  // the player's gold after the payout
+};
+
+class RunRecorder {
+public:
+    // Call once after each frame.
+    void Observe();
+    const std::vector<RunSummary>& runs() const { return m_runs; }
+
+private:
+    int m_lastPhase = 0;
+    std::optional<RunSummary> m_pending;
+    std::vector<RunSummary> m_runs;
+};
+
+}  // namespace vellomir

@@ -1,0 +1,26 @@
+#pragma once
+// ScreenReading: what a player sees, for the bot: which buttons are up and where, and where the light
+// and the ghosts are on the stage. Reading only; nothing here changes the game.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace vellomir {
+
+// The screen point (pixels, y from the bottom) of the centre of the shown, pressable button with
+// that object name; none when no such button is up.
+std::optional<glm::vec2> FindShownButton(std::string_view name);
+
+struct StageView {
+    bool isStage = false;     // a stage controller runs
+    int phase = 0;            // StageManager::PHASE as a number
+    glm::vec2 light{0.0f};    // the light over the stage plane (stage units; the stage sits at the origin)
+    std::vector<glm::vec2> ghosts;  // live ghosts on the stage plane, dying ones left out
+    float unitsPerPixel = 0.04f;    // light movement per pixel of finger movement
+};
+
+StageView ReadStage();
+
+}  // namespace vellomir
