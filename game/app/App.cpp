@@ -51,7 +51,7 @@ engine::Routine App::StartUp() {
 
     if (!OnlineSaveDataManager::IsValid()) {
         TutorialManager::I()->Setup();
-        m_ready = true;
+        SetReady();
         co_return;
     }
     SaveDataManager& save = *SaveDataManager::I();
@@ -64,7 +64,12 @@ engine::Routine App::StartUp() {
         [](bool) { TutorialManager::I()->Setup(); });
     while (OnlineSaveDataManager::I()->IsLoaded()) co_await engine::NextFrame{};
     while (AppDialogManager::I()->IsShow()) co_await engine::NextFrame{};
+    SetReady();
+}
+
+void App::SetReady() {
     m_ready = true;
+    engine::Log::Debug("App ready");
 }
 
 }  // namespace vellomir

@@ -29,6 +29,7 @@ protected:
 private:
     engine::Routine StartUp();
     static void RegisterSounds();
+    void SetReady();
 
     bool m_ready = false;
 };

@@ -83,6 +83,7 @@ void SceneBase::Setup() { FadeManager::I()->FadeIn(CompleteSetupCallback(), FADE
 void SceneBase::CompleteSetup() {
     LoadingManager::I()->HideIcon();
     m_isUpdate = true;
+    engine::Log::Debug("Setup complete:" + std::string(SceneIdName(m_sceneId)));
 }
 
 std::function<void()> SceneBase::CompleteSetupCallback() {

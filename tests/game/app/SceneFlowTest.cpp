@@ -87,6 +87,13 @@ protected:
             m_timeline.Observe();
         }
     }
+    // Runs until the stage scene has completed its set-up: updating, the loading icon hidden.
+    bool StageSetUp() {
+        return m_game.RunUntil([] {
+            SceneBase* now = SceneManager::I()->nowScene();
+            return now && now->sceneId() == SceneId::Stage && now->isUpdate() && !LoadingManager::I()->IsShowIcon();
+        }, 300);
+    }
     template <class T>
     T* Controller() const {
         return dynamic_cast<T*>(SceneManager::I()->nowScene());
@@ -121,10 +128,12 @@ TEST_F(SceneFlowTest, FreshStartAsksConsentThenGoesToTitleAndStageThroughTheLoad
         "46 fade=Fading", "46 icon=shown",
         "47 scene=Loading", "47 controller=LoadingScene(Stage)", "47 updating=no",
         "51 scene=Stage", "51 controller=StageScene(Stage)",
+        // The stage controller removes the fade at once and completes its own set-up later.
         "54 fade=FadeIn",
-        "55 updating=yes", "55 fade=None", "55 icon=hidden",
+        "55 fade=None",
     };
     EXPECT_EQ(m_timeline.Since(0), expected);
+    EXPECT_TRUE(StageSetUp());
 
     ASSERT_EQ(m_platform->dialogs.size(), 1u);
     const RecordingPlatform::Dialog& dialog = m_platform->dialogs[0];
@@ -184,11 +193,11 @@ TEST_F(SceneFlowTest, StartingInTheStageRestartsAnUnfinishedFirstTutorial) {
     const std::vector<std::string> expected{
         "1 scene=Stage", "1 ready=yes", "1 controller=-", "1 updating=no", "1 fade=None", "1 icon=hidden", "1 music=-",
         "2 controller=StageScene(Stage)",
-        // The stage controller removes the fade at once.
         "5 fade=FadeIn",
-        "6 updating=yes", "6 fade=None",
+        "6 fade=None",
     };
     EXPECT_EQ(m_timeline.Since(0), expected);
+    EXPECT_TRUE(StageSetUp());
 
     // The stored progress was reset too: a relaunch reads 0.
     Launch(SceneId::Title, std::nullopt);
