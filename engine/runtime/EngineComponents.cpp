@@ -1,3 +1,4 @@
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -128,6 +129,7 @@ void RegisterAudio() {
 }  // namespace
 
 void RegisterEngineComponents() {
+    ComponentRegistry::Register<Animation>("Animation");  // the ghosts' death animations
     RegisterPhysics();
     RegisterRender();
     RegisterUi();
