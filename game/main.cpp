@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
+#include "game/bot/PlaySession.h"
 #include "game/data/StartupFault.h"
 #include "game/scenes/GameRegistration.h"
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(*backend, {options.dataDir.value_or(DefaultDataDir()), options.seed});
     vellomir::RegisterGame();
     vellomir::LoadFirstScene();
+    if (options.autoplay || options.runs || options.reportFile)
+        return vellomir::RunPlaySession(runtime, *backend, options);
     // A screenshot run ends with its frame unless told to run longer.
     runtime.Run(options.frames ? options.frames : options.screenshotFrame);
     // A start-up fault has written its one line to standard error already, through the log.

@@ -5,6 +5,7 @@
 
 #include "game/app/App.h"
 #include "game/bot/RunReport.h"
+#include "game/data/StartupFault.h"
 #include "game/save/SaveDataManager.h"
 #include "game/tutorial/TutorialId.h"
 
@@ -55,6 +56,20 @@ int PlaySession::WriteReport() const {
         return 1;
     }
     return 0;
+}
+
+int RunPlaySession(engine::Runtime& runtime, engine::Backend& backend, const CommandLine& options) {
+    PlaySession session([&runtime] { return runtime.Frame(); }, options);
+    if (options.autoplay) {
+        auto* headless = dynamic_cast<engine::HeadlessBackend*>(&backend);
+        if (!headless) {
+            std::fprintf(stderr, "vellomir: the bot plays headless only: add --headless to --autoplay\n");
+            return 2;
+        }
+        session.UseBot(*headless);
+    }
+    int status = session.Run();
+    return StartupFault::IsRaised() ? 1 : status;
 }
 
 }  // namespace vellomir

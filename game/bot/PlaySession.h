@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/bot/RunRecorder.h"
@@ -39,5 +40,9 @@ private:
     bool m_isSavePrepared = false;
     std::uint64_t m_frames = 0;
 };
+
+// The program's session: counted runs, a report, the bot (which needs the headless backend). Returns
+// the exit status; a start-up fault ends it with 1.
+int RunPlaySession(engine::Runtime& runtime, engine::Backend& backend, const CommandLine& options);
 
 }  // namespace vellomir
