@@ -13,7 +13,6 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
 
 void FrameRenderer::Draw(const SDL_Rect& area) {
     SDL_Texture* outer = SDL_GetRenderTarget(m_renderer);
-    FillRect(m_renderer, &area, {0, 0, 0, 255});
     if (World::HasCurrent()) {
         const World& world = World::Current();
         SceneDrawables scene = SceneDrawables::Collect(world);
@@ -38,6 +37,7 @@ std::vector<std::uint8_t> FrameRenderer::Capture(int width, int height) {
     SDL_Texture* frame = m_targets.Get(RenderTargets::Purpose::Capture, width, height);
     if (!frame) return {};
     SDL_SetRenderTarget(m_renderer, frame);
+    FillRect(m_renderer, nullptr, {0, 0, 0, 255});
     Draw({0, 0, width, height});
     SDL_SetRenderTarget(m_renderer, frame);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);

@@ -19,7 +19,8 @@ class FrameRenderer {
 public:
     explicit FrameRenderer(SDL_Renderer* renderer);
 
-    // Draws the frame into area; the game area is area's size (Input::screenSize should match it).
+    // Draws the frame into area, which the caller has cleared; the game area is area's size
+    // (Input::screenSize should match it).
     void Draw(const SDL_Rect& area);
     // The frame drawn offscreen at width × height: RGBA bytes, rows from the top; empty on failure.
     std::vector<std::uint8_t> Capture(int width, int height);

@@ -103,8 +103,11 @@ void SdlBackend::CreateWindowAndRenderer() {
     if (!m_window) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_window, 180, 320);
 
-    bool software = m_options.offscreen || m_options.softwareRenderer;
-    if (!software) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    bool software = (m_options.offscreen || m_options.softwareRenderer) && m_options.renderDriver.empty();
+    if (!m_options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, m_options.renderDriver.c_str());
+    // Offscreen there is no display to wait for.
+    Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (m_options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!software) m_renderer = SDL_CreateRenderer(m_window, -1, accelerated);
     if (!m_renderer) {
         if (!software) Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

@@ -38,6 +38,7 @@ struct SdlBackendOptions {
     bool offscreen = false;             // hidden window, software renderer, silent sound, fixed clock
     bool fullscreen = false;
     bool softwareRenderer = false;      // even with a display
+    std::string renderDriver;           // an SDL render driver by name ("opengl"), tried first
     glm::ivec2 windowSize{0, 0};        // 0: fit the monitor (offscreen: 720 × 1280)
     std::string fontFamily;             // empty: WenQuanYi Micro Hei
     std::optional<bool> dialogAnswer;   // answers dialogs without showing them
