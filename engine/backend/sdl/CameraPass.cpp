@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Layers.h"
 #include "engine/render/TiledQuad.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -29,8 +30,10 @@ SceneDrawables SceneDrawables::Collect(const World& world) {
     SceneDrawables scene;
     for (const QuadRenderer* quad : world.FindObjectsOfType<QuadRenderer>())
         if (quad->IsVisible()) scene.quads.push_back(quad);
+    // Sparks inside a canvas are drawn with it (CanvasPass), not by cameras.
     for (const ParticleEffect* sparks : world.FindObjectsOfType<ParticleEffect>())
-        if (sparks->isActiveAndEnabled() && !sparks->particles().empty()) scene.particles.push_back(sparks);
+        if (sparks->isActiveAndEnabled() && !sparks->particles().empty() && !sparks->gameObject().GetComponentInParent<Canvas>())
+            scene.particles.push_back(sparks);
     return scene;
 }
 

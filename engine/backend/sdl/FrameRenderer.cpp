@@ -9,7 +9,7 @@ namespace engine {
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
     : m_renderer(renderer), m_textures(renderer), m_targets(renderer), m_lightMapper(renderer, m_textures, m_targets),
-      m_cameraPass(renderer, m_textures, m_targets, m_lightMapper), m_canvasPass(renderer, m_textures) {}
+      m_cameraPass(renderer, m_textures, m_targets, m_lightMapper), m_canvasPass(renderer, m_textures, m_lightMapper.softDisc()) {}
 
 void FrameRenderer::Draw(const SDL_Rect& area) {
     SDL_Texture* outer = SDL_GetRenderTarget(m_renderer);
