@@ -2,6 +2,7 @@
 
 #include "game/app/AppLayer.h"
 #include "game/hud/StageSprites.h"
+#include "game/ui_anim/CircleOutline.h"
 
 namespace vellomir::hud_parts {
 
@@ -54,6 +55,12 @@ engine::Text& MakeText(engine::Transform& parent, const std::string& name, glm::
     text.SetColor(color);
     text.SetRaycastTarget(false);
     return text;
+}
+
+void AddOutline(engine::Text& text, float distance, engine::Color color) {
+    auto& outline = text.gameObject().AddComponent<CircleOutline>();
+    outline.m_EffectColor = color;
+    outline.m_EffectDistance = distance;
 }
 
 engine::Button& MakeButton(engine::Transform& parent, const std::string& name, glm::vec2 position, glm::vec2 size,

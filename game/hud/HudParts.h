@@ -29,6 +29,8 @@ engine::Image& MakeFillImage(engine::Transform& parent, const std::string& name,
 engine::Text& MakeText(engine::Transform& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
                        int fontSize, std::string value, engine::Color color = engine::colors::WHITE,
                        engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter);
+// A ring of dark copies round a text, so it reads over any background.
+void AddOutline(engine::Text& text, float distance, engine::Color color);
 // A picture button calling onClick on each press.
 engine::Button& MakeButton(engine::Transform& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
                            const std::string& sprite, std::function<void()> onClick);

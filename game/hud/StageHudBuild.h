@@ -9,16 +9,19 @@ namespace vellomir::stage_hud {
 
 inline const engine::Color GOLD{1.0f, 0.76f, 0.1f, 1.0f};
 inline const engine::Color INK{0.1f, 0.07f, 0.19f, 1.0f};
+inline const engine::Color OUTLINE{0.1f, 0.07f, 0.19f, 0.85f};
 
-// The lower board (the touch area's panel) and the frame round the stage view, with the low-time
-// smoke and the side markers.
+// The lower board (the touch area's panel, the lower half of the screen).
 void BuildBoard(StageUIManager& hud, engine::Transform& bottom);
+// The frame round the stage view with the low-time smoke, the side markers and, under the view,
+// the bonus gauge and the target marker.
 void BuildFrame(StageUIManager& hud, engine::Transform& canvas);
-// Score, kills, pause button, the bonus line and gauge.
+// Score, kills, pause button and the bonus line.
 void BuildTop(StageUIManager& hud, engine::Transform& canvas);
-// Battery with its percentage, combo, target marker, item buttons, prompts and the finger marker.
+// The finger marker, and the group that keeps to the bottom edge: battery with its percentage and the
+// add-time charge, combo, item buttons and the prompts.
 void BuildBottom(StageUIManager& hud, engine::Transform& bottom);
-// The score pop-ups, the add-time charge, the combo sparkle and the bonus banner.
+// The score pop-ups, the combo sparkle and the bonus banner.
 void BuildEffects(StageUIManager& hud, engine::Transform& canvas);
 // Start button, result backdrop and result stand-in, end effect, pause menu.
 void BuildScreens(StageUIManager& hud, engine::Transform& canvas);

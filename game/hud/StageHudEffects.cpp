@@ -6,7 +6,6 @@
 #include "engine/ui/RawImage.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
-#include "game/ui_anim/CircleOutline.h"
 #include "game/ui_anim/UILinearAlphaAnim.h"
 #include "game/ui_anim/UILinearScaleAnim.h"
 
@@ -19,34 +18,14 @@ namespace {
 // Enough pop-ups for a quick chain of kills; a kill finding them all busy shows none.
 constexpr int ENEMY_SCORE_POOL = 12;
 
-void AddOutline(engine::Text& text, float distance) {
-    auto& outline = text.gameObject().AddComponent<CircleOutline>();
-    outline.m_EffectColor = {INK.r, INK.g, INK.b, 0.85f};
-    outline.m_EffectDistance = distance;
-}
-
 void BuildScorePopups(StageUIManager& hud, engine::Transform& canvas) {
     engine::RectTransform& root = MakeFill(canvas, "EnemyScoreRoot");
     for (int i = 0; i < ENEMY_SCORE_POOL; ++i) {
         engine::Text& text = MakeText(root.transform(), "EnemyScore" + std::to_string(i), {}, {240.0f, 48.0f}, 36, "0");
-        AddOutline(text, 2.0f);
+        AddOutline(text, 2.0f, OUTLINE);
         text.gameObject().AddComponent<UIEnemyScoreText>();  // after the text: it finds it when created
     }
     hud.m_enemyScoreRoot = &root.gameObject();
-}
-
-void BuildAddTime(StageUIManager& hud, engine::Transform& canvas) {
-    engine::RectTransform& root = MakeRect(canvas, "AddTime", glm::vec2(StageUIManager::AddTimeEndPos), {120.0f, 120.0f});
-    const engine::Color charge{0.45f, 0.95f, 0.45f, 0.0f};
-    hud.m_addTimeBar = &MakeImage(root.transform(), "Glow", {0.0f, 0.0f}, {96.0f, 28.0f}, "battery_bar", charge);
-    hud.m_addTimeBattery = &MakeImage(root.transform(), "Battery", {}, {40.0f, 66.0f}, "add_time_battery",
-                                      {1.0f, 1.0f, 1.0f, 0.0f});
-    engine::Text& text = MakeText(root.transform(), "Text", {0.0f, 56.0f}, {200.0f, 52.0f}, 40, "", {0.6f, 1.0f, 0.6f, 1.0f});
-    AddOutline(text, 2.0f);
-    text.gameObject().SetActive(false);
-    hud.m_addTimeText = &text;
-    root.gameObject().SetActive(false);
-    hud.m_addTimeRoot = &root.gameObject();
 }
 
 // The combo sparkle: a pulsing star (particles are drawn by the stage cameras, not over the HUD).
@@ -76,7 +55,7 @@ void BuildBonusBanner(StageUIManager& hud, engine::Transform& canvas) {
         const float x = -144.0f + 72.0f * static_cast<float>(i);
         engine::Text& letter = MakeText(root.transform(), std::string("Letter") + letters[i], {x, 0.0f}, {90.0f, 110.0f},
                                         96, std::string(1, letters[i]), GOLD);
-        AddOutline(letter, 3.0f);
+        AddOutline(letter, 3.0f, OUTLINE);
         auto& mover = letter.gameObject().AddComponent<UIPingPongPosAnim>();
         mover.m_totalTime = 0.12f;
         mover.m_startPos = {x, 0.0f, 0.0f};
@@ -85,7 +64,7 @@ void BuildBonusBanner(StageUIManager& hud, engine::Transform& canvas) {
     }
     engine::RectTransform& info = MakeRect(root.transform(), "Info", {0.0f, -86.0f}, {600.0f, 48.0f});
     engine::Text& infoText = MakeText(info.transform(), "Text", {}, {600.0f, 48.0f}, 34, "DAMAGE & SCORE x2");
-    AddOutline(infoText, 2.0f);
+    AddOutline(infoText, 2.0f, OUTLINE);
     hud.m_bonusScoreInfo = &info.gameObject();
     hud.m_bonusStartRoot = &root.gameObject();
 }
@@ -95,7 +74,6 @@ void BuildBonusBanner(StageUIManager& hud, engine::Transform& canvas) {
 void BuildEffects(StageUIManager& hud, engine::Transform& canvas) {
     BuildComboEffect(hud, canvas);
     BuildScorePopups(hud, canvas);
-    BuildAddTime(hud, canvas);
     BuildBonusBanner(hud, canvas);
 }
 

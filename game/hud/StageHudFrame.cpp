@@ -52,6 +52,32 @@ engine::Image& AddBonusOverlay(engine::Transform& parent, const char* name, cons
     return overlay;
 }
 
+// Under the stage view, inside the frame's lower edge: the bonus gauge and the target marker.
+void BuildStrip(StageUIManager& hud, engine::RectTransform& frame) {
+    engine::RectTransform& strip = MakeRect(frame.transform(), "Strip", {}, {0.0f, 90.0f});
+    strip.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    strip.SetPivot({0.5f, 0.0f});
+    strip.SetAnchoredPosition({0.0f, 30.0f});
+
+    engine::Image& base = MakeImage(strip.transform(), "BonusBase", {0.0f, 0.0f},
+                                    {StageUIManager::BONUS_GAUGE_WIDTH + 14.0f, 30.0f}, "bonus_base",
+                                    StageUIManager::EndBonusGaugeColor);
+    AddRainbow(base.gameObject(), true);
+    hud.m_bonusBase = &base;
+    engine::Image& gauge = MakeImage(base.transform(), "BonusGauge", {}, {0.0f, 18.0f}, {}, StageUIManager::EndBonusGaugeColor);
+    gauge.SetType(engine::Image::Type::Sliced);
+    gauge.rectTransform().SetPivot({0.0f, 0.5f});
+    gauge.rectTransform().SetAnchoredPosition({-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f, 0.0f});
+    hud.m_bonusGauge = &gauge;
+    MakeText(strip.transform(), "BonusCaption", {-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f - 52.0f, 0.0f}, {90.0f, 30.0f},
+             20, "BONUS", GOLD);
+
+    engine::Image& target = MakeImage(strip.transform(), "Target", {262.0f, 0.0f}, {80.0f, 80.0f}, "target");
+    AddColorChange(target);
+    AddRainbow(target.gameObject(), false);
+    hud.m_targetRoot = &target.gameObject();
+}
+
 }  // namespace
 
 void BuildBoard(StageUIManager& hud, engine::Transform& bottom) {
@@ -79,6 +105,7 @@ void BuildFrame(StageUIManager& hud, engine::Transform& canvas) {
     hud.m_frameColorChange = frame.colorChange;
     hud.m_frameAnim = frame.blinker;
     hud.m_frameAdd = &AddBonusOverlay(rect.transform(), "FrameAdd", "flame");
+    BuildStrip(hud, rect);
 
     // Low-time smoke creeping in from the edges, a second, denser layer near the end.
     engine::RectTransform& smoke1 = MakeFill(rect.transform(), "SmokeFrame1");

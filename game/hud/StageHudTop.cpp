@@ -39,28 +39,18 @@ void BuildBonusLine(StageUIManager& hud, engine::Transform& top) {
     hud.m_bonusText = &MakeImage(line.transform(), "BonusLabel", {}, {124.0f, 38.0f}, "bonus_label").gameObject();
     engine::Text& text = MakeText(line.transform(), "BonusScore", glm::vec2(StageUIManager::BonusScoreStartPos),
                                   {320.0f, 52.0f}, 44, "", GOLD);
+    AddOutline(text, 2.0f, OUTLINE);  // it sits on the frame's upper edge
     auto& score = text.gameObject().AddComponent<UIScoreText>();
     score.m_text = &text;
     hud.m_bonusScoreText = &score;
 
-    engine::Image& base = MakeImage(top, "BonusBase", {0.0f, -132.0f}, {StageUIManager::BONUS_GAUGE_WIDTH + 12.0f, 26.0f},
-                                    "bonus_base", StageUIManager::EndBonusGaugeColor);
-    auto& rainbow = base.gameObject().AddComponent<ColorAnimRainbow>();
-    rainbow.m_totalTime = 0.25f;
-    hud.m_bonusBase = &base;
-    engine::Image& gauge = MakeImage(base.transform(), "BonusGauge", {-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f, 0.0f},
-                                     {0.0f, 16.0f}, {}, StageUIManager::EndBonusGaugeColor);
-    gauge.SetType(engine::Image::Type::Sliced);
-    gauge.rectTransform().SetPivot({0.0f, 0.5f});
-    gauge.rectTransform().SetAnchoredPosition({-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f, 0.0f});
-    hud.m_bonusGauge = &gauge;
 }
 
 }  // namespace
 
 void BuildTop(StageUIManager& hud, engine::Transform& canvas) {
     // Hangs from the top edge of the 16:9 layout; InitFrame raises it on taller screens.
-    engine::RectTransform& top = MakeRect(canvas, "Top", {0.0f, 640.0f}, {720.0f, 160.0f});
+    engine::RectTransform& top = MakeRect(canvas, "Top", {0.0f, 640.0f}, {720.0f, 0.0f});
     top.SetPivot({0.5f, 1.0f});
     top.SetAnchoredPosition({0.0f, 640.0f});
     hud.m_topRoot = &top;

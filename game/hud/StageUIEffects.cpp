@@ -43,7 +43,7 @@ std::string AddTimeLabel(float addTime) {
 engine::Routine StageUIManager::updateAddTimeAnim(float addTime, glm::vec3 pos, std::function<void()> onChargeEnd) {
     co_await engine::Seconds{AddTimeTime1};
     SetShown(m_addTimeRoot, true);
-    glm::vec3 start = WorldToCanvas(pos);
+    glm::vec3 start = m_addTimeRoot ? WorldToParent(pos, *m_addTimeRoot) : glm::vec3(0.0f);
     start.y += AddTimeOffsetY;
     if (m_addTimeRoot) m_addTimeRoot->transform().SetLocalPosition(start);
 

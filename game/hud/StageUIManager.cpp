@@ -65,6 +65,7 @@ void StageUIManager::Start() {
     ShowPauseButton(false);
     ShowBonusStart(false);
     ShowPresentButton(false);
+    ShowGold(false);
     m_isOldDispPoint = m_point && m_point->activeSelf();
 
     SetBonusLook(false);
@@ -218,13 +219,16 @@ engine::Rect StageUIManager::InitFrame(const engine::Camera& camera) {
 
 float StageUIManager::GetHeightRatio() const { return m_frame ? m_frame->size().y / FRAME_SIZE : 1.0f; }
 
-glm::vec3 StageUIManager::WorldToCanvas(glm::vec3 world) const {
+glm::vec3 StageUIManager::WorldToParent(glm::vec3 world, const engine::GameObject& part) const {
     const StageManager* stage = StageManager::I();
     const engine::Camera* camera = stage ? stage->cam() : nullptr;
+    const engine::Transform* parent = part.transform().parent();
+    const engine::RectTransform* layout = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!layout) layout = m_uiCanvas.Get();
     glm::vec2 local{0.0f};
-    if (camera && m_uiCanvas)
-        engine::ScreenPointToLocalPointInRectangle(*m_uiCanvas, glm::vec2(camera->WorldToScreenPoint(world)),
-                                                   m_uiCamera.Get(), local);
+    if (camera && layout)
+        engine::ScreenPointToLocalPointInRectangle(*layout, glm::vec2(camera->WorldToScreenPoint(world)), m_uiCamera.Get(),
+                                                   local);
     return {local, 0.0f};
 }
 
@@ -259,7 +263,7 @@ void StageUIManager::ShowEnemyScore(int score, glm::vec3 pos, std::function<void
     const StageManager* stage = StageManager::I();
     UIEnemyScoreText& popup = **idle;
     popup.SetEnabled(true);
-    popup.StartAnim(score, WorldToCanvas(pos), stage && stage->IsBonus(), [onComplete = std::move(onComplete)](bool isBonus) {
+    popup.StartAnim(score, WorldToParent(pos, popup.gameObject()), stage && stage->IsBonus(), [onComplete = std::move(onComplete)](bool isBonus) {
         if (onComplete) onComplete(isBonus);
     });
 }
@@ -279,7 +283,7 @@ void StageUIManager::ShowCombo(int showComboNum, glm::vec3 /*pos*/) {
 void StageUIManager::SetComboEffect(bool isEnable, glm::vec3 pos) {
     engine::GameObject* effect = m_comboEffect.Get();
     if (!effect) return;
-    effect->transform().SetLocalPosition(WorldToCanvas(pos));
+    effect->transform().SetLocalPosition(WorldToParent(pos, *effect));
     effect->SetActive(isEnable);
 }
 

@@ -261,8 +261,9 @@ private:
     void UpdateSmokeFrames(float ratio);
     void UpdatePoint(bool isPlay);
     std::array<UISinCurveAlphaAnim*, 5> Blinkers() const;
-    // A world position as a point of the HUD canvas (through the stage camera and the HUD's camera).
-    glm::vec3 WorldToCanvas(glm::vec3 world) const;
+    // A world position as a point in the layout of the given object's parent, through the stage camera
+    // and the HUD's camera (the canvas's own points for parts that hang from the canvas).
+    glm::vec3 WorldToParent(glm::vec3 world, const engine::GameObject& part) const;
 
     bool m_isEnableTimerBlink = false;
     bool m_isOldDispPoint = false;

@@ -1,0 +1,122 @@
+// The stage HUD drawn by the desktop renderer offscreen (software renderer): during a bonus its parts
+// show where the layout puts them, on a 9:16 and on a taller 9:19.5 screen. With VELLOMIR_HUD_SHOTS
+// set to a folder, the drawn frames are saved there as PNG for a look.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/AtlasManager.h"
+#include "game/hud/HudLayout.h"
+#include "game/hud/StageHudBuilder.h"
+
+namespace vellomir {
+namespace {
+
+struct Shape {
+    const char* name;
+    glm::ivec2 window;
+};
+
+class HudPixels : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        engine::SdlBackendOptions options;
+        options.offscreen = true;
+        options.windowSize = GetParam().window;
+        backend = std::make_unique<engine::SdlBackend>(options);
+        dataDir = std::filesystem::temp_directory_path() / ("vellomir_hud_" + std::to_string(::getpid()));
+        runtime = std::make_unique<engine::Runtime>(*backend, engine::RuntimeConfig{dataDir, 1});
+        runtime->Frame();  // the screen size reaches Input
+        engine::GameObject::Create("Application").AddComponent<AtlasManager>();
+    }
+    void TearDown() override {
+        runtime.reset();
+        backend.reset();
+        engine::EventSystem::Reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // The pixel under a canvas point of the HUD (x, y in canvas units from the centre, y up).
+    glm::ivec4 At(const StageUIManager& hud, glm::vec2 canvasPoint) const {
+        const glm::vec3 world = hud.m_uiCanvas->transform().TransformPoint(glm::vec3(canvasPoint, 0.0f));
+        const glm::ivec2 size = GetParam().window;
+        const int x = static_cast<int>(world.x), y = size.y - 1 - static_cast<int>(world.y);
+        const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
+        return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+    }
+    void SaveForALook() {
+        const char* folder = std::getenv("VELLOMIR_HUD_SHOTS");
+        if (!folder) return;
+        const std::vector<std::uint8_t> png = backend->CapturePng();
+        std::ofstream(std::filesystem::path(folder) / (std::string("hud_bonus_") + GetParam().name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::vector<std::uint8_t> pixels;
+};
+
+bool Bright(glm::ivec4 p) { return p.r + p.g + p.b > 300; }
+bool Golden(glm::ivec4 p) { return p.r > 200 && p.g > 120 && p.b < 110; }
+bool Orange(glm::ivec4 p) { return p.r > 200 && p.g > 40 && p.g < 150 && p.b < 80; }
+bool Green(glm::ivec4 p) { return p.g > 120 && p.g > p.r + 30 && p.g > p.b + 30; }
+bool DarkAmber(glm::ivec4 p) { return p.r > 90 && p.r < 170 && p.g < p.r && p.b < 40; }
+bool Coloured(glm::ivec4 p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 80; }
+
+TEST_P(HudPixels, DuringABonusThePartsAreWhereTheLayoutPutsThem) {
+    StageUIManager& hud = BuildStageHud(nullptr);
+    auto& camera = engine::GameObject::Create("StageCamera").AddComponent<engine::Camera>();
+    runtime->Frame();
+    camera.SetFieldOfView(hud.GetFov());
+    camera.SetRect(hud.InitFrame(camera));
+    hud.UpdateScore(4321, true);
+    hud.Refresh({0.62f, 0.62f, 17, true});
+    hud.ShowCombo(12, {});
+    hud.StartBonus();
+    hud.ShowBonusStart(true);
+    hud.ShowScore(true);
+    hud.UpdateBonusScore(860, true);
+    hud.UpdateBonusGauge(0.7f);
+    for (int i = 0; i < 36; ++i) runtime->Frame();  // the banner's letters are in, the combo popped
+    pixels = backend->CaptureFrame();
+    SaveForALook();
+
+    // Where the layout puts things: the upper HUD rises by the stretch, the lower group keeps to the
+    // bottom edge, the strip sits on the frame's lower edge.
+    const float k = hud_layout::HeightStretch(glm::vec2(GetParam().window));
+    const float top = 640.0f * k;
+    const float lower = 640.0f - hud.m_uiCanvas->size().y * 0.5f;
+    const float frameBottom = 560.0f * k - hud.m_frame->size().y;
+    auto any = [&](glm::vec2 centre, glm::vec2 half, auto&& test) {
+        for (float y = -half.y; y <= half.y; y += 2.0f)
+            for (float x = -half.x; x <= half.x; x += 2.0f)
+                if (test(At(hud, centre + glm::vec2(x, y)))) return true;
+        return false;
+    };
+    EXPECT_TRUE(any({100.0f, top - 33.0f}, {30.0f, 14.0f}, Bright)) << "the main score's last digits";
+    EXPECT_TRUE(any({0.0f, top - 95.0f}, {40.0f, 14.0f}, Golden)) << "the bonus score under it";
+    EXPECT_TRUE(any({0.0f, 300.0f}, {40.0f, 30.0f}, Golden)) << "the banner's middle letters";
+    EXPECT_TRUE(any({-40.0f, lower - 200.0f}, {10.0f, 8.0f}, Green)) << "the battery's bar at 0.62 of the time";
+    EXPECT_TRUE(any({-240.0f, lower - 226.0f}, {30.0f, 20.0f}, Orange)) << "the combo number";
+    EXPECT_TRUE(any({-40.0f, frameBottom + 75.0f}, {20.0f, 4.0f}, DarkAmber)) << "the bonus gauge, darkened";
+    EXPECT_TRUE(any({0.0f, 560.0f * k - 8.0f}, {100.0f, 6.0f}, Coloured)) << "the frame in rainbow colours";
+    EXPECT_FALSE(any({0.0f, 120.0f}, {60.0f, 40.0f}, Bright)) << "the middle of the stage view stays clear";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudPixels,
+                         ::testing::Values(Shape{"9x16", {360, 640}}, Shape{"9x19_5", {360, 780}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vellomir
