@@ -3,23 +3,21 @@
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/StageContent.h"
-#include "game/scenes/UiParts.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageParamManager.h"
 
 namespace vellomir {
 
-// The stage's managers and a sign that its set-up is in progress, until the stage itself joins.
+// The stage's managers and its content (cameras, light, ghosts, HUD, menus).
 void BuildStageScene() {
     StageScene& controller = MakeController<StageScene>("Stage");
+    // The stage's own cameras draw the play; the system camera only carries the UI, over them.
+    controller.m_systemCamera->SetClearFlags(engine::Camera::ClearFlags::DepthOnly);
     engine::GameObject& managers = engine::GameObject::Create("StageManagers");
     managers.AddComponent<StageParamManager>();
     StageManager& stage = managers.AddComponent<StageManager>();
     managers.AddComponent<StageInputManager>();
     BuildStageContent(stage);
-    engine::Canvas& canvas = MakeCanvas("StageCanvas", nullptr, 0);
-    canvas.SetWorldCamera(controller.m_systemCamera.Get());
-    MakeText("SetupSign", canvas.transform(), "Stage set-up in progress", 48, {680.0f, 120.0f}, {0.0f, 0.0f});
 }
 
 }  // namespace vellomir
