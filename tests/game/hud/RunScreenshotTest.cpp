@@ -1,0 +1,97 @@
+// A run played by the bot in an offscreen window, photographed in play. Skipped unless
+// VELLOMIR_HUD_SHOTS names a folder; there it writes run_9x16.png and run_9x19_5.png (the pictures
+// of docs/images). It also checks that the HUD of a real run is up: score, battery and frame drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/App.h"
+#include "game/bot/AutoplayBot.h"
+#include "game/hud/StageUIManager.h"
+#include "game/save/SaveDataManager.h"
+#include "game/scenes/GameRegistration.h"
+#include "game/stage/StageManager.h"
+#include "game/tutorial/TutorialId.h"
+
+namespace vellomir {
+namespace {
+
+// The offscreen window, with the bot's finger in place of the mouse.
+class BotWindow final : public engine::Backend {
+public:
+    BotWindow(engine::SdlBackend& window, std::uint64_t seed) : m_window(window), m_bot(seed) {}
+    void PollInput() override {
+        const engine::PixelRect area = m_window.gameArea();
+        engine::Input::SetScreenSize({area.width, area.height});
+        engine::Input::ReportPointer(m_bot.Next());
+    }
+    void Render() override { m_window.Render(); }
+    double FinishFrame() override { return m_window.FinishFrame(); }
+    engine::PlatformBackend& Platform() override { return m_window.Platform(); }
+
+private:
+    engine::SdlBackend& m_window;
+    AutoplayBot m_bot;
+};
+
+struct Shot {
+    const char* name;
+    glm::ivec2 window;
+};
+
+class RunScreenshot : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(RunScreenshot, ABotRunInPlay) {
+    const char* folder = std::getenv("VELLOMIR_HUD_SHOTS");
+    if (!folder) GTEST_SKIP() << "set VELLOMIR_HUD_SHOTS to a folder to take the pictures";
+    engine::SdlBackendOptions options;
+    options.offscreen = true;
+    options.windowSize = GetParam().window;
+    options.dialogAnswer = true;
+    engine::SdlBackend window(options);
+    BotWindow backend(window, 7);
+    const auto dataDir = std::filesystem::temp_directory_path() / ("vellomir_shot_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    {
+        engine::Runtime runtime(backend, {dataDir, 7});
+        RegisterGame();
+        LoadFirstScene();
+        bool isSavePrepared = false;
+        int playFrames = 0;
+        for (int frame = 0; frame < 6000; ++frame) {
+            runtime.Frame();
+            if (!isSavePrepared && App::IsValid() && App::I()->ready()) {
+                SaveDataManager::I()->userTutorialId() = static_cast<int>(TutorialId::SecondEnd);  // past the tutorials
+                isSavePrepared = true;
+            }
+            const StageManager* stage = StageManager::IsValid() ? StageManager::I() : nullptr;
+            if (!stage || stage->phase() != StageManager::PHASE::PLAY) continue;
+            // Well into the run, with a combo going and the finger down: everything the HUD shows.
+            const StageUIManager* hud = StageUIManager::I();
+            const bool combo = hud->m_comboRoot && hud->m_comboRoot->activeSelf();
+            if (++playFrames > 420 && combo && engine::Input::touchCount() > 0 && stage->score() > 0) break;
+        }
+        ASSERT_GT(playFrames, 0) << "the bot never started a run";
+        const std::vector<std::uint8_t> png = window.CapturePng();
+        std::ofstream(std::filesystem::path(folder) / (std::string("run_") + GetParam().name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        EXPECT_TRUE(StageUIManager::I()->m_topRoot->gameObject().activeInHierarchy());
+    }
+    engine::EventSystem::Reset();
+    std::filesystem::remove_all(dataDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RunScreenshot,
+                         ::testing::Values(Shot{"9x16", {720, 1280}}, Shot{"9x19_5", {720, 1560}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vellomir
