@@ -29,12 +29,17 @@ std::string Join(const std::vector<std::string>& points, std::size_t count) {
 
 void InputField::Awake() {
     EnsureRectTransform(gameObject());
-    GameObject& caret = GameObject::Create("Caret", &transform());
-    caret.SetLayer(gameObject().layer());
-    auto& image = caret.AddComponent<Image>();
-    image.SetRaycastTarget(false);
-    m_caretImage = &image;
-    caret.SetActive(false);
+    // A copy of a field brings its caret along; a new field makes one.
+    Transform* existing = transform().Find("Caret");
+    Image* image = existing ? existing->gameObject().GetComponent<Image>() : nullptr;
+    if (!image) {
+        GameObject& caret = GameObject::Create("Caret", &transform());
+        caret.SetLayer(gameObject().layer());
+        image = &caret.AddComponent<Image>();
+    }
+    image->SetRaycastTarget(false);
+    m_caretImage = image;
+    image->gameObject().SetActive(false);
     m_caret = static_cast<int>(CodePoints(m_text).size());
 }
 

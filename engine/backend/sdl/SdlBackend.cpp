@@ -70,7 +70,10 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)
     CreateWindowAndRenderer();
 
     m_frame = std::make_unique<FrameRenderer>(m_renderer);
-    m_text = std::make_unique<TtfTextRasterizer>(m_options.fontFamily.empty() ? "WenQuanYi Micro Hei" : m_options.fontFamily);
+    // The font: the option, else the VELLOMIR_FONT setting of the environment, else the one that covers every language.
+    std::string font = m_options.fontFamily;
+    if (const char* setting = std::getenv("VELLOMIR_FONT"); font.empty() && setting && *setting) font = setting;
+    m_text = std::make_unique<TtfTextRasterizer>(font.empty() ? "WenQuanYi Micro Hei" : font);
     TextRasterizer::Install(m_text.get());
     m_audio = std::make_unique<OpenAlDevice>(m_options.offscreen ? OpenAlDevice::Output::Silent : OpenAlDevice::Output::Default);
     Audio::SetDevice(m_audio.get());

@@ -40,7 +40,7 @@ struct SdlBackendOptions {
     bool softwareRenderer = false;      // even with a display
     std::string renderDriver;           // an SDL render driver by name ("opengl"), tried first
     glm::ivec2 windowSize{0, 0};        // 0: fit the monitor (offscreen: 720 × 1280)
-    std::string fontFamily;             // empty: WenQuanYi Micro Hei
+    std::string fontFamily;             // empty: $VELLOMIR_FONT, else WenQuanYi Micro Hei
     std::optional<bool> dialogAnswer;   // answers dialogs without showing them
     std::filesystem::path screenshotFile;  // with screenshotFrame: that frame is saved as PNG
     std::uint64_t screenshotFrame = 0;

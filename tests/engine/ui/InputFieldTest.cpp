@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -60,4 +62,16 @@ TEST_F(InputFieldTest, LimitAndContentTypeFilterWhatIsTyped) {
     EventSystem::SubmitKey(EditKey::Enter);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, std::vector<std::string>{"9876"});
+}
+
+TEST_F(InputFieldTest, ACopiedFieldKeepsOneCaret) {
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<InputField>("InputField");
+    GameObject& copy = Instantiate(field->gameObject());
+    frame.Run();
+    int carets = 0;
+    for (Transform* child : copy.transform().children()) carets += child->gameObject().name() == "Caret";
+    EXPECT_EQ(carets, 1);
 }
