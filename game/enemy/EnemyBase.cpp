@@ -49,7 +49,8 @@ void EnemyBase::Start() {
 void EnemyBase::Update() {
     engine::Text* text = m_text.Get();
     if (m_isPreDeath || !text) return;
-    text->SetText(std::to_string(m_HP));
+    std::string hp = std::to_string(m_HP);
+    if (text->text() != hp) text->SetText(std::move(hp));
     glm::vec3 local = transform().localPosition();
     m_damagePos = {local.x, local.y + m_damagePosY, -1.0f};
     text->transform().SetLocalPosition(m_damagePos);

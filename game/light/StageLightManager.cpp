@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -34,6 +35,7 @@ void SetObjectActive(const engine::Component* component, bool isActive) {
 glm::vec3 StageLightManager::LightPos() const { return m_light ? m_light->transform().localPosition() : glm::vec3(0.0f); }
 
 void StageLightManager::Init() {
+    ENGINE_ASSERT(m_light, "StageLightManager needs its spot light: the stage scene sets m_light");
     if (m_directionalLight) {
         m_directionalLight->gameObject().SetActive(false);
         m_directionalLight->SetCullingMask(END_LIGHT_LAYER);

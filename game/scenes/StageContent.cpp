@@ -5,6 +5,7 @@
 #include "engine/render/Lights.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/AppLayer.h"
 #include "game/enemy/StageEnemyManager.h"
@@ -28,6 +29,9 @@ using engine::GameObject;
 
 constexpr int STAGE_LAYER = AppLayerIndex(AppLayer::Default3D);
 constexpr int BG_LAYER = AppLayerIndex(AppLayer::Bg3D);
+// The light's hit area touches on a layer of its own: ghosts never touch one another, which keeps a
+// crowded stage's physics to the light's contacts.
+constexpr int HIT_LAYER = AppLayerIndex(AppLayer::Effect);
 constexpr engine::LayerMask STAGE_MASK =
     AppLayerMask(AppLayer::Default) | AppLayerMask(AppLayer::Default3D) | AppLayerMask(AppLayer::Effect);
 constexpr engine::LayerMask BG_MASK = AppLayerMask(AppLayer::Bg3D);
@@ -113,7 +117,8 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
     quad.material().lit = false;
     light.m_hitLight = &hitLight;
 
-    GameObject& hitArea = MakeObject("HitCollider", &lightObject.transform(), STAGE_LAYER, {0.0f, 0.0f, d});
+    GameObject& hitArea = MakeObject("HitCollider", &lightObject.transform(), HIT_LAYER, {0.0f, 0.0f, d});
+    if (engine::Runtime::HasCurrent()) engine::Runtime::Current().physics().IgnoreLayerCollision(STAGE_LAYER, STAGE_LAYER);
     auto& capsule = hitArea.AddComponent<engine::CapsuleCollider>();
     // Along the light's axis, so ghosts a little off the plane are still caught.
     capsule.SetDirection(engine::CapsuleCollider::Axis::Z);
