@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -18,7 +19,8 @@ const T* FindById(const std::vector<T>& rows, int id) {
 }
 
 // base^StoreMoneyPow x StoreMoneyRatio in single precision, cut toward zero; kept within int.
-int FormulaPrice(int base) {
+// The base is wide because levels come from the save, where any int may stand.
+int FormulaPrice(std::int64_t base) {
     const float power = static_cast<float>(std::pow(static_cast<double>(base), double{GameTables::StoreMoneyPow}));
     const float price = power * GameTables::StoreMoneyRatio;
     if (price >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
@@ -34,7 +36,7 @@ const StageEnemyModel* GameTables::GetStageEnemyModel(int id) const { return Fin
 const StoreModel* GameTables::GetStoreModel(int level) const { return FindById(m_storeModels, level); }
 
 const StoreModel* GameTables::PricedRow(int level, std::string_view upgrade) const {
-    if (level > StoreModelMax) return nullptr;
+    if (level < 1 || level > StoreModelMax) return nullptr;  // the table prices levels 1 to StoreModelMax
     const StoreModel* row = GetStoreModel(level);
     if (!row) {
         engine::Log::Error("GameTables: Data/Store has no row for level " + std::to_string(level) + "; the " +
@@ -45,12 +47,12 @@ const StoreModel* GameTables::PricedRow(int level, std::string_view upgrade) con
 
 int GameTables::GetStoreMoneyDamage(int level) const {
     if (const StoreModel* row = PricedRow(level, "damage")) return row->Damage;
-    return FormulaPrice(level - 1);
+    return FormulaPrice(std::int64_t{level} - 1);
 }
 
 int GameTables::GetStoreMoneyLight(int level) const {
     if (const StoreModel* row = PricedRow(level, "light")) return row->Light;
-    return FormulaPrice(level - 1 + StoreLightLevelOffset);
+    return FormulaPrice(std::int64_t{level} - 1 + StoreLightLevelOffset);
 }
 
 }  // namespace vellomir

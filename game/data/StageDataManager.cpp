@@ -1,5 +1,8 @@
 #include "game/data/StageDataManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +25,7 @@ StageData BuildStage(const StageModel& row, const GameTables& tables) {
     if (row.EnemyDataId.empty()) {
         engine::Log::Error("StageDataManager: stage row " + std::to_string(row.Id) + " names no enemy groups (EnemyDataId)");
     }
+    std::int64_t enemyNum = 0;  // wide, so that no table's numbers can overflow the sum
     std::string_view rest = row.EnemyDataId;
     while (true) {
         const std::size_t comma = rest.find(',');
@@ -29,12 +33,14 @@ StageData BuildStage(const StageModel& row, const GameTables& tables) {
         if (const std::optional<int> groupId = CsvConvert::ParseInt(rest.substr(0, comma))) {
             if (const StageEnemyModel* group = tables.GetStageEnemyModel(*groupId)) {
                 slot = EnemyData{group->EnemyId, group->EnemyNum};
-                stage.m_enemyNum += group->EnemyNum;
+                enemyNum += group->EnemyNum;
             }
         }
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
+    stage.m_enemyNum = static_cast<int>(std::clamp<std::int64_t>(enemyNum, std::numeric_limits<int>::min(),
+                                                                 std::numeric_limits<int>::max()));
     return stage;
 }
 

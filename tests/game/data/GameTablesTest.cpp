@@ -1,6 +1,7 @@
 // Lookups by id and the shop's price rule.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,11 @@ TEST_F(GameTablesTest, PricesAboveTheTableFollowTheFormulaInSinglePrecision) {
     }
 }
 
+// Levels come from the save, where a damaged but readable record may hold any int.
 TEST_F(GameTablesTest, APriceTooLargeForAnIntIsCappedRatherThanWrapped) {
     EXPECT_EQ(m_tables.GetStoreMoneyLight(2000000), 2147483647);
+    EXPECT_EQ(m_tables.GetStoreMoneyLight(INT_MAX), 2147483647);
+    EXPECT_EQ(m_tables.GetStoreMoneyDamage(INT_MIN), 2147483647);
 }
 
 TEST_F(GameTablesTest, AMissingStoreRowIsReportedAndPricedByTheFormula) {

@@ -55,6 +55,14 @@ TEST(StageDataManager, EachEnemyDataIdEntryGetsASlotAndOnlyKnownGroupsCount) {
     EXPECT_EQ(stage.m_enemyNum, 2 + 4 + 1);
 }
 
+TEST(StageDataManager, TheEnemyCountStopsAtTheLimitsOfAnInt) {
+    StageDataManager manager;
+    manager.Initialize(Tables("Id,EnemyDataId\n1,\"1,1\"\n2,\"2,2\"",
+                              "Id,EnemyId,EnemyNum\n1,1001,2147483647\n2,1001,-2147483648"));
+    EXPECT_EQ(manager.GetStageData(1).m_enemyNum, 2147483647);
+    EXPECT_EQ(manager.GetStageData(2).m_enemyNum, -2147483647 - 1);
+}
+
 TEST(StageDataManager, AStageWithoutEnemyGroupsIsReportedAndHasNoEnemies) {
     engine::LogCapture log;
     StageDataManager manager;
