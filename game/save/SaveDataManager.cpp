@@ -17,7 +17,11 @@ namespace {
 
 constexpr const char* CONFIG_PATH = "Config/Game";
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
 
 std::string Key(std::string_view suffix) { return std::string(SaveDataManager::SaveDataKey) + std::string(suffix); }
 
