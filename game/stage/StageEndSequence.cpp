@@ -71,6 +71,10 @@ engine::Routine StageManager::waitEnd() {
     co_await engine::Seconds{0.2f};
 
     // Managers are fetched again after every wait: no reference to another object outlives a frame.
+    StageLightManager& light = *StageLightManager::I();
+    light.ShowDirectionalLight(false);
+    light.SetDirectionalLightColor(engine::colors::WHITE);
+    light.SetBgDirectionLight(false);
     StageUIManager& hud = *StageUIManager::I();
     hud.ShowResultMenu(true);
     SaveDataManager& save = *SaveDataManager::I();
@@ -126,10 +130,20 @@ void StageManager::StartAddGold(int addGold, bool isPresent, std::function<void(
     save.gold() += addGold;
     save.Save(true);
     StopRoutine(m_goldAnim);
-    m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, std::move(onComplete)));
+    m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, true, std::move(onComplete)));
 }
 
-engine::Routine StageManager::updateAddGold(std::int64_t oldGold, int goldOnce, std::function<void()> onComplete) {
+void StageManager::SetShopAdd(int addGold) {
+    SaveDataManager& save = *SaveDataManager::I();
+    std::int64_t oldGold = save.gold();
+    save.gold() += addGold;
+    save.Save(true);
+    StopRoutine(m_goldAnim);
+    m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, false, nullptr));
+}
+
+engine::Routine StageManager::updateAddGold(std::int64_t oldGold, int goldOnce, bool isSubScore,
+                                            std::function<void()> onComplete) {
     if (goldOnce > 0) {
         PlaySe(SeId::Gold);
         std::int64_t shown = oldGold;
@@ -139,11 +153,13 @@ engine::Routine StageManager::updateAddGold(std::int64_t oldGold, int goldOnce, 
             co_await engine::NextFrame{};
         }
     }
-    ResetScore();
+    if (isSubScore) ResetScore();
     // The exact total, with the remainder of the count-up's division.
     StageUIManager::I()->SetGold(SaveDataManager::I()->gold());
     if (onComplete) onComplete();
 }
+
+void StageManager::OnPushResultSkip() { StageUIManager::I()->SkipResult(); }
 
 void StageManager::OnPushEnd() {
     if (m_phase == PHASE::ENDFADE) return;
@@ -161,6 +177,7 @@ void StageManager::ReturnToStart() {
     hud.ShowResultMenu(false);
     MenuUIManager::I()->ShowEndButtons(false);
     hud.ShowPresentButton(false);
+    StageLightManager::I()->ShowDirectionalLight(false);
     StageBombManager::I()->EndStage();
 
     m_bonusCount = 0;

@@ -110,6 +110,8 @@ public:
     void OnPushPauseGiveUp();
     // The result menu's end button: back to the start button through a fade.
     void OnPushEnd();
+    // The result's skip button: the reveal jumps to its end.
+    void OnPushResultSkip();
 
     // --- Tutorial words and controls ---
     void NextPhaseStart();
@@ -117,6 +119,8 @@ public:
     void NextPhaseSwipe() { m_phase = PHASE::SWIPE; }
     void SetAttackStop(bool isAttackStop) { m_isAttackStop = isAttackStop; }
     void SetShopEnd(int level) { m_tutorialDamageLevel = level; }
+    // A tutorial's gift of gold: paid and saved at once, then counted up on the gold total.
+    void SetShopAdd(int addGold);
     // One update of the light with both cameras.
     void TutorialLightUpdateStage();
 
@@ -180,7 +184,8 @@ private:
     void ResultBookkeeping();
     void OnAddGoldComplete();
     void StartAddGold(int addGold, bool isPresent, std::function<void()> onComplete);
-    engine::Routine updateAddGold(std::int64_t oldGold, int goldOnce, std::function<void()> onComplete);
+    // Counts the gold total up from oldGold; a payout of the score (isSubScore) then clears the score.
+    engine::Routine updateAddGold(std::int64_t oldGold, int goldOnce, bool isSubScore, std::function<void()> onComplete);
     void ReturnToStart();
     engine::Routine UpdateEndEffectFadeIn(std::function<void()> onComplete);
 

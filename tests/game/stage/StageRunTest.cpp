@@ -195,5 +195,15 @@ TEST_F(RunTest, HitsReachTheGhostAndAKillScoresIt) {
     if (Stage().NowStageNo() == 1) EXPECT_EQ(Enemies().EnemyNum(), static_cast<int>(ghosts.size()) - 1);
 }
 
+TEST_F(RunTest, ATutorialGiftOfGoldIsSavedAtOnceAndLeavesTheScore) {
+    StartRun();
+    Stage().AddScore(100, {0, 0, 0});
+    const auto gold = Save().gold();
+    Stage().SetShopAdd(300);
+    EXPECT_EQ(Save().gold(), gold + 300);
+    m_game.Frames(20);
+    EXPECT_EQ(Stage().score(), 100);
+}
+
 }  // namespace
 }  // namespace stage_test
