@@ -41,7 +41,9 @@ std::vector<EnemyBase*> StageEnemyManager::Enemies() const {
     return live;
 }
 
-int StageEnemyManager::EnemyNum() const { return static_cast<int>(Enemies().size()); }
+int StageEnemyManager::EnemyNum() const {
+    return static_cast<int>(std::ranges::count_if(m_enemies, [](const engine::Ref<EnemyBase>& e) { return static_cast<bool>(e); }));
+}
 
 void StageEnemyManager::Load() {
     for (std::string_view key : ENEMY_KEYS) {
