@@ -74,8 +74,11 @@ TEST_F(StageEnemyManagerTest, OneGhostCarriesTheBatteryNeverOneWithoutABatteryPi
         std::vector<EnemyBase*> ghosts = Recreate();
         ASSERT_EQ(static_cast<int>(ghosts.size()), Stage().stageDataManager().GetStageData(15).m_enemyNum);
         EXPECT_EQ(std::count_if(ghosts.begin(), ghosts.end(), [](EnemyBase* e) { return e->hasBattery(); }), 1);
-        for (EnemyBase* ghost : ghosts)
-            if (ghost->hasBattery()) EXPECT_FALSE(vellomir::IsNoBatteryId(ghost->id()));
+        for (EnemyBase* ghost : ghosts) {
+            if (ghost->hasBattery()) {
+                EXPECT_FALSE(vellomir::IsNoBatteryId(ghost->id()));
+            }
+        }
     }
 }
 
