@@ -17,7 +17,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Rect.h"
 #include "engine/routine/Routine.h"
 #include "game/app/Singleton.h"
 #include "game/data/StageDataManager.h"
