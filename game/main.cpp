@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
+#include "game/app/ResourceAudit.h"
 #include "game/bot/PlaySession.h"
 #include "game/data/StartupFault.h"
 #include "game/scenes/GameRegistration.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetLevel(options.logLevel);
+    if (options.checkResources) return vellomir::RunResourceAudit(options);
 
     std::unique_ptr<engine::Backend> backend;
     try {

@@ -10,6 +10,7 @@
 //
 // Field values are JSON; see FieldCodec.h for the supported member types.
 #include <functional>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -25,6 +26,8 @@ struct ComponentField {
     std::string name;
     std::function<nlohmann::json(const Component&, const RefWriter&)> save;
     std::function<void(Component&, const nlohmann::json&, const RefReader&)> load;
+    // For a field that names a resource by path: the resource's type (for the resource audit).
+    std::optional<std::type_index> resourceType;
 };
 
 struct ComponentType {
@@ -48,7 +51,8 @@ public:
             },
             [member](Component& c, const nlohmann::json& value, const RefReader& refs) {
                 FieldCodec<V>::Load(static_cast<Owner&>(static_cast<T&>(c)).*member, value, refs);
-            }});
+            },
+            FieldCodec<V>::ResourceType()});
         return *this;
     }
 

@@ -4,6 +4,8 @@
 // std::vector of any of these, Ref<GameObject> and Ref<component> (paths inside the template), and
 // std::shared_ptr<resource> (its resource path).
 #include <memory>
+#include <optional>
+#include <typeindex>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -48,20 +50,25 @@ C* ReadComponentRef(const nlohmann::json& json, const RefReader& refs) {
     return nullptr;
 }
 
+// Every codec says whether its field names a resource by path (ResourceType) for the audit.
+struct PlainField {
+    static std::optional<std::type_index> ResourceType() { return std::nullopt; }
+};
+
 template <class V, class = void>
-struct FieldCodec {
+struct FieldCodec : PlainField {
     static nlohmann::json Save(const V& value, const RefWriter&) { return value; }
     static void Load(V& value, const nlohmann::json& json, const RefReader&) { value = json.get<V>(); }
 };
 
 template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainField {
     static nlohmann::json Save(const E& value, const RefWriter&) { return static_cast<long long>(value); }
     static void Load(E& value, const nlohmann::json& json, const RefReader&) { value = static_cast<E>(json.get<long long>()); }
 };
 
 template <int N>
-struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> : PlainField {
     using V = glm::vec<N, float, glm::defaultp>;
     static nlohmann::json Save(const V& value, const RefWriter&) {
         nlohmann::json array = nlohmann::json::array();
@@ -74,7 +81,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 };
 
 template <class V>
-struct FieldCodec<std::vector<V>> {
+struct FieldCodec<std::vector<V>> : PlainField {
     static nlohmann::json Save(const std::vector<V>& values, const RefWriter& refs) {
         nlohmann::json array = nlohmann::json::array();
         for (const V& v : values) array.push_back(FieldCodec<V>::Save(v, refs));
@@ -88,13 +95,13 @@ struct FieldCodec<std::vector<V>> {
 };
 
 template <>
-struct FieldCodec<Ref<GameObject>> {
+struct FieldCodec<Ref<GameObject>> : PlainField {
     static nlohmann::json Save(const Ref<GameObject>& value, const RefWriter& refs) { return refs.Write(value.Get(), nullptr); }
     static void Load(Ref<GameObject>& value, const nlohmann::json& json, const RefReader& refs) { value = refs.ReadObject(json); }
 };
 
 template <class C>
-struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> : PlainField {
     static nlohmann::json Save(const Ref<C>& value, const RefWriter& refs) {
         C* component = value.Get();
         return refs.Write(component ? &component->gameObject() : nullptr, component);
@@ -106,6 +113,7 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 
 template <class R>
 struct FieldCodec<std::shared_ptr<R>, std::enable_if_t<std::is_base_of_v<Resource, R>>> {
+    static std::optional<std::type_index> ResourceType() { return std::type_index(typeid(R)); }
     static nlohmann::json Save(const std::shared_ptr<R>& value, const RefWriter&) {
         return value ? nlohmann::json(value->path()) : nlohmann::json();
     }

@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ struct State {
     std::map<std::type_index, TypeLoader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Resource>> cache;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Resource>> provided;
+    std::set<ResourceMiss> misses;
 };
 
 std::shared_ptr<Resource> LoadText(const std::filesystem::path& file, const std::string&) {
@@ -102,6 +104,7 @@ std::shared_ptr<Resource> Resources::LoadAs(std::type_index type, const std::str
     std::optional<std::filesystem::path> file = LocateAs(type, path);
     if (!file) {
         Log::Warning("Resources: nothing found at \"" + path + "\" (" + TypeName(type) + ")");
+        RecordMiss(type, path);
         return nullptr;
     }
     std::shared_ptr<Resource> resource = loader->second.loader(*file, path);
@@ -113,6 +116,14 @@ std::shared_ptr<Resource> Resources::LoadAs(std::type_index type, const std::str
     state.cache[{type, path}] = resource;
     return resource;
 }
+
+std::vector<ResourceMiss> Resources::Misses() {
+    return {TheState().misses.begin(), TheState().misses.end()};
+}
+
+void Resources::RecordMiss(std::type_index type, const std::string& path) { TheState().misses.insert({TypeName(type), path}); }
+
+void Resources::ClearMisses() { TheState().misses.clear(); }
 
 int Resources::UnloadUnused() {
     int dropped = 0;

@@ -11,12 +11,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
 #include "engine/resources/Resource.h"
 
 namespace engine {
+
+// A resource asked for by path and not found (a sprite miss names "Sprites/Atlas#name").
+struct ResourceMiss {
+    std::string type;
+    std::string path;
+    friend bool operator<(const ResourceMiss& a, const ResourceMiss& b) {
+        return std::tie(a.path, a.type) < std::tie(b.path, b.type);
+    }
+};
 
 class Resources {
 public:
@@ -48,6 +58,11 @@ public:
     // The file a path resolves to for a type, if any.
     template <class T>
     static std::optional<std::filesystem::path> Locate(const std::string& path) { return LocateAs(typeid(T), path); }
+
+    // Every miss since the last ClearMisses, once each, by path (for the resource audit).
+    static std::vector<ResourceMiss> Misses();
+    static void RecordMiss(std::type_index type, const std::string& path);
+    static void ClearMisses();
 
     // Drops cached resources that nothing else holds; returns how many were dropped.
     static int UnloadUnused();

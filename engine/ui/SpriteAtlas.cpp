@@ -61,6 +61,7 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& name) const {
     auto found = m_sprites.find(name);
     if (found != m_sprites.end()) return found->second;
     Log::Warning("SpriteAtlas: " + path() + " has no sprite \"" + name + "\"");
+    Resources::RecordMiss(typeid(Sprite), path() + "#" + name);
     return nullptr;
 }
 

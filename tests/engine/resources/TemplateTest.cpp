@@ -10,6 +10,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/TemplateAudit.h"
 #include "support/ManualFrame.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct Mover : engine::Component {
     std::vector<int> m_table;
     engine::Ref<engine::Transform> m_body;
     engine::Ref<engine::GameObject> m_target;
+    std::shared_ptr<engine::TextAsset> m_notes;
     int m_runtimeOnly = 0;  // not a template field: copies start from the default
     float speedSeenInAwake = -1.0f;
     void Awake() override { speedSeenInAwake = m_speed; }
@@ -35,7 +37,8 @@ protected:
             .Field("m_kind", &Mover::m_kind)
             .Field("m_table", &Mover::m_table)
             .Field("m_body", &Mover::m_body)
-            .Field("m_target", &Mover::m_target);
+            .Field("m_target", &Mover::m_target)
+            .Field("m_notes", &Mover::m_notes);
         root = std::filesystem::temp_directory_path() / ("vellomir-templates-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Prefabs");
         std::ofstream(root / "Prefabs" / "Ghost.json") << R"({
@@ -44,6 +47,9 @@ protected:
             "children": [{"name": "Body", "active": false, "scale": [2, 2, 2]}]
         })";
         std::ofstream(root / "Prefabs" / "Broken.json") << "{ not json";
+        std::ofstream(root / "Prefabs" / "Notes.json") << R"({"name": "Notes", "children": [
+            {"name": "Inner", "components": [{"type": "Mover", "m_notes": "Prefabs/Ghost"}]},
+            {"name": "Lost", "components": [{"type": "Mover", "m_notes": "Data/Nowhere"}]}]})";
         engine::Resources::SetRoots({root});
     }
     void TearDown() override {
@@ -98,6 +104,22 @@ TEST_F(Templates, MissingOrBrokenResourcesGiveNoneAndOneLogLine) {
     EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("../etc/passwd"), nullptr);
     EXPECT_TRUE(log.Contains("Prefabs/Nothing"));
     EXPECT_TRUE(log.Contains("not a JSON object"));
+}
+
+TEST_F(Templates, TheAuditFindsResourceFieldsThatNameNothingAndLoadsRecordMisses) {
+    auto notes = engine::Resources::Load<engine::Template>("Prefabs/Notes");
+    ASSERT_TRUE(notes);
+    std::vector<engine::ResourceMiss> missing = engine::FindMissingResources(*notes);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].path, "Data/Nowhere");
+    EXPECT_EQ(missing[0].type, "TextAsset");
+
+    engine::Resources::ClearMisses();
+    engine::LogCapture quiet;
+    engine::Resources::Load<engine::TextAsset>("Data/Nowhere");
+    engine::Resources::Load<engine::TextAsset>("Data/Nowhere");
+    ASSERT_EQ(engine::Resources::Misses().size(), 1u);  // once each
+    EXPECT_EQ(engine::Resources::Misses()[0].path, "Data/Nowhere");
 }
 
 TEST_F(Templates, CodeBuiltTemplatesAndUnloadingWhatNothingHolds) {
