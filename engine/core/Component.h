@@ -57,6 +57,7 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
+    bool m_startQueued = false;  // waiting in the world's Start list
     bool m_enableNotified = false;  // OnEnable sent and not yet matched by OnDisable
     int m_executionOrder = 0;
 };

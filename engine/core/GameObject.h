@@ -53,7 +53,14 @@ private:
     friend class Component;
     explicit GameObject(std::string name);
 
-    Component& Attach(std::unique_ptr<Component> component, std::type_index type);
+    // Which per-frame hooks a component type overrides; the world calls only those.
+    struct FrameHooks {
+        bool update = false;
+        bool lateUpdate = false;
+    };
+    template <class T>
+    static constexpr FrameHooks FrameHooksOf();
+    Component& Attach(std::unique_ptr<Component> component, std::type_index type, FrameHooks hooks);
     // Called after anything that may change activeInHierarchy below this object.
     void HierarchyActivationChanged(bool wasActiveInHierarchy);
     void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive);
@@ -70,17 +77,43 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
 };
 
+namespace detail {
+// Names T's hooks from a class derived from T, so overrides declared protected can be named too.
+// A member pointer's class is the class that declares the member: Component means "not overridden".
+template <class T>
+struct FrameHookProbe : T {
+    static constexpr bool update = !std::is_same_v<decltype(&FrameHookProbe::Update), void (Component::*)()>;
+    static constexpr bool lateUpdate = !std::is_same_v<decltype(&FrameHookProbe::LateUpdate), void (Component::*)()>;
+};
+}  // namespace detail
+
+template <class T>
+constexpr GameObject::FrameHooks GameObject::FrameHooksOf() {
+    if constexpr (std::is_final_v<T>) {
+        return {!std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+                !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+    } else {
+        return {detail::FrameHookProbe<T>::update, detail::FrameHookProbe<T>::lateUpdate};
+    }
+}
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(Attach(std::move(component), typeid(T)));
+    return static_cast<T&>(Attach(std::move(component), typeid(T), FrameHooksOf<T>()));
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& component : m_components)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    for (const auto& component : m_components) {
+        if constexpr (std::is_final_v<T>) {
+            // Nothing derives from a final type: comparing types is enough, and far cheaper.
+            if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        } else if (auto* found = dynamic_cast<T*>(component.get())) {
+            return found;
+        }
+    }
     return nullptr;
 }
 

@@ -45,20 +45,21 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     // The transform comes first so every other component can reach it from its Awake.
     auto transform = std::unique_ptr<Transform>(new Transform());
     object.m_transform = transform.get();
-    object.Attach(std::move(transform), typeid(Transform));
+    object.Attach(std::move(transform), typeid(Transform), {});
     if (parent) {
         object.m_transform->SetParent(parent, false);
     }
     return object;
 }
 
-void World::Register(Component& component, std::type_index type) {
+void World::Register(Component& component, std::type_index type, GameObject::FrameHooks hooks) {
     auto order = ExecutionOrders().find(type);
     component.m_executionOrder = order == ExecutionOrders().end() ? 0 : order->second;
-    m_updateList.push_back(&component);
-    m_updateListDirty = true;
-    m_pendingStart.push_back(Ref<Component>(component));
+    if (hooks.update) m_updateList.push_back(&component);
+    if (hooks.lateUpdate) m_lateUpdateList.push_back(&component);
+    m_frameListsDirty = hooks.update || hooks.lateUpdate || m_frameListsDirty;
     if (component.gameObject().activeInHierarchy()) {
+        if (component.enabled()) QueueStart(component);  // before Awake, which may make more
         Awaken(component);
         if (component.enabled()) SendEnable(component);
     }
@@ -70,9 +71,17 @@ void World::Awaken(Component& component) {
     component.Awake();
 }
 
+void World::QueueStart(Component& component) {
+    // Start waits for the first time a component is active and enabled, in the order they became so.
+    if (component.m_started || component.m_startQueued) return;
+    component.m_startQueued = true;
+    m_pendingStart.emplace_back(&component);
+}
+
 void World::SendEnable(Component& component) {
     if (component.m_enableNotified) return;
     component.m_enableNotified = true;
+    QueueStart(component);
     component.OnEnable();
 }
 
@@ -87,6 +96,8 @@ void World::ActivationChanged(GameObject& object) {
     std::vector<Ref<Component>> components;
     for (const auto& c : object.components()) components.emplace_back(c.get());
     if (object.activeInHierarchy()) {
+        for (auto& ref : components)
+            if (Component* c = ref.Get(); c && c->enabled()) QueueStart(*c);
         for (auto& ref : components)
             if (Component* c = ref.Get()) Awaken(*c);
         for (auto& ref : components)
@@ -115,31 +126,30 @@ void World::StartPending() {
     // Components created during this pass wait for the next frame's pass.
     std::vector<Ref<Component>> pending;
     pending.swap(m_pendingStart);
-    std::vector<Ref<Component>> notYet;
     for (auto& ref : pending) {
         Component* c = ref.Get();
-        if (!c || c->m_started || c->gameObject().IsDestroying()) continue;
-        if (!c->isActiveAndEnabled()) {
-            notYet.push_back(ref);  // starts once it is first active and enabled
-            continue;
-        }
+        if (!c || c->m_started) continue;
+        c->m_startQueued = false;
+        // Switched off again before its Start: it queues again when next switched on.
+        if (!c->isActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
         c->m_started = true;
         c->Start();
     }
-    m_pendingStart.insert(m_pendingStart.begin(), notYet.begin(), notYet.end());
 }
 
-void World::SortUpdateList() {
-    if (!m_updateListDirty) return;
-    std::stable_sort(m_updateList.begin(), m_updateList.end(), [](const Component* a, const Component* b) {
+void World::SortFrameLists() {
+    if (!m_frameListsDirty) return;
+    auto byOrder = [](const Component* a, const Component* b) {
         if (a->m_executionOrder != b->m_executionOrder) return a->m_executionOrder < b->m_executionOrder;
         return a->Serial() < b->Serial();
-    });
-    m_updateListDirty = false;
+    };
+    std::stable_sort(m_updateList.begin(), m_updateList.end(), byOrder);
+    std::stable_sort(m_lateUpdateList.begin(), m_lateUpdateList.end(), byOrder);
+    m_frameListsDirty = false;
 }
 
 void World::Update() {
-    SortUpdateList();
+    SortFrameLists();
     // Index loop: components added during the pass are appended and wait for the next frame.
     const std::size_t count = m_updateList.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -149,10 +159,10 @@ void World::Update() {
 }
 
 void World::LateUpdate() {
-    SortUpdateList();
-    const std::size_t count = m_updateList.size();
+    SortFrameLists();
+    const std::size_t count = m_lateUpdateList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_updateList[i];
+        Component* c = m_lateUpdateList[i];
         if (c->m_started && c->m_enabled && c->m_gameObject->m_activeInHierarchy) c->LateUpdate();
     }
 }
@@ -185,7 +195,9 @@ void World::FlushDestroyed() {
         }
     }
     if (!m_tornDown.empty()) {
-        std::erase_if(m_updateList, [&](Component* c) { return m_tornDown.contains(c); });
+        auto torn = [&](Component* c) { return m_tornDown.contains(c); };
+        std::erase_if(m_updateList, torn);
+        std::erase_if(m_lateUpdateList, torn);
         m_tornDown.clear();
     }
 }

@@ -58,17 +58,18 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    void Register(Component& component, std::type_index type);
+    void Register(Component& component, std::type_index type, GameObject::FrameHooks hooks);
     friend class Transform;
     void ActivationChanged(GameObject& object);
     void ParentChanged(GameObject& object, bool wasRoot);
     void RefreshEnableState(Component& component);
+    void QueueStart(Component& component);
     void SendEnable(Component& component);
     void SendDisable(Component& component);
     void Awaken(Component& component);
     void TearDown(GameObject& object);
     void TearDown(Component& component);
-    void SortUpdateList();
+    void SortFrameLists();
     template <class F>
     void ForEachComponent(bool includeInactive, F&& visit) const;
 
@@ -80,9 +81,12 @@ private:
     // Roots in order; a removed root leaves nullptr until the next Roots() compacts the list.
     mutable std::vector<GameObject*> m_roots;
     mutable bool m_rootsHaveGaps = false;
-    std::vector<Component*> m_updateList;  // every live component, sorted when m_updateListDirty
-    bool m_updateListDirty = false;
-    std::unordered_set<Component*> m_tornDown;  // freed this sweep; dropped from m_updateList after it
+    // The components whose type overrides Update / LateUpdate, sorted by execution order and
+    // creation when m_frameListsDirty.
+    std::vector<Component*> m_updateList;
+    std::vector<Component*> m_lateUpdateList;
+    bool m_frameListsDirty = false;
+    std::unordered_set<Component*> m_tornDown;  // freed this sweep; dropped from the lists after it
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<Ref<Object>> m_pendingDestroy;
     std::unique_ptr<RoutineScheduler> m_routines;

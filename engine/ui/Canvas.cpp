@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -10,14 +11,35 @@
 namespace engine {
 namespace {
 
-void LayOut(Transform& node) {
-    if (auto* rect = node.gameObject().GetComponent<RectTransform>()) rect->ApplyLayout();
-    for (Transform* child : node.children()) LayOut(*child);
+// Top down, handing each rectangle to its children, so a pass costs one lookup per object.
+void LayOut(Transform& node, const std::optional<Rect>& parentRect) {
+    std::optional<Rect> ownRect;
+    if (auto* rect = node.gameObject().GetComponent<RectTransform>()) {
+        if (parentRect) rect->ApplyLayout(*parentRect);
+        ownRect = parentRect ? rect->RectIn(*parentRect) : rect->rect();
+    }
+    for (Transform* child : node.children()) LayOut(*child, ownRect);
+}
+
+std::vector<Ref<Canvas>>& Active() {
+    static std::vector<Ref<Canvas>> active;
+    return active;
 }
 
 }  // namespace
 
 void Canvas::Awake() { EnsureRectTransform(gameObject()); }
+
+void Canvas::OnEnable() { Active().emplace_back(this); }
+
+void Canvas::OnDisable() { std::erase(Active(), Ref<Canvas>(this)); }
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::erase_if(Active(), [](const Ref<Canvas>& ref) { return !ref; });  // from a world that is gone
+    std::vector<Canvas*> canvases;
+    for (const Ref<Canvas>& ref : Active()) canvases.push_back(ref.Get());
+    return canvases;
+}
 
 void Canvas::Update() { EventSystem::OnCanvasUpdate(*this); }
 
@@ -73,7 +95,7 @@ void Canvas::PlaceRoot() {
 void Canvas::UpdateLayout() {
     if (!isRootCanvas()) return;
     PlaceRoot();
-    LayOut(transform());
+    LayOut(transform(), std::nullopt);
 }
 
 glm::vec2 Canvas::WorldToScreenPoint(glm::vec3 world) const {

@@ -13,6 +13,8 @@
 //   canvas.SetMatchWidthOrHeight(1.0f);
 //
 // Canvases also run the pointer events of the frame (EventSystem::Process), before other updates.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -56,7 +58,12 @@ public:
     glm::vec2 WorldToScreenPoint(glm::vec3 world) const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    // Every canvas that is enabled and active, in no particular order (read by the event system
+    // each frame instead of searching the world).
+    static std::vector<Canvas*> ActiveCanvases();
     void LateUpdate() override { UpdateLayout(); }
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;

@@ -152,7 +152,7 @@ void EventSystem::Process() {
 std::vector<Canvas*> EventSystem::SortedCanvases() {
     std::vector<Canvas*> canvases;
     if (!World::HasCurrent()) return canvases;
-    for (Canvas* canvas : World::Current().FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
         if (!canvas->enabled() || !canvas->isRootCanvas()) continue;
         if (canvas->renderMode() == Canvas::RenderMode::ScreenSpaceCamera && canvas->worldCamera() &&
             !canvas->worldCamera()->isActiveAndEnabled())

@@ -23,19 +23,25 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 Rect RectTransform::rect() const {
-    glm::vec2 size = m_sizeDelta;
     if (auto* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
-        size = canvas->size();
-    } else if (RectTransform* parent = parentRect()) {
-        size += parent->rect().size() * (m_anchorMax - m_anchorMin);
+        glm::vec2 size = canvas->size();
+        return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
     }
+    RectTransform* parent = parentRect();
+    return parent ? RectIn(parent->rect()) : Rect{-m_pivot.x * m_sizeDelta.x, -m_pivot.y * m_sizeDelta.y, m_sizeDelta.x, m_sizeDelta.y};
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    glm::vec2 size = m_sizeDelta + parentRect.size() * (m_anchorMax - m_anchorMin);
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
     RectTransform* parent = parentRect();
-    if (!parent) return glm::vec2(0.0f);
-    Rect parentRect = parent->rect();
+    return parent ? AnchorReferenceIn(parent->rect()) : glm::vec2(0.0f);
+}
+
+glm::vec2 RectTransform::AnchorReferenceIn(const Rect& parentRect) const {
     glm::vec2 anchorPoint = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
     return parentRect.min() + parentRect.size() * anchorPoint;
 }
@@ -85,7 +91,12 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::ApplyLayout() {
-    glm::vec2 reference = AnchorReference();
+    RectTransform* parent = parentRect();
+    if (parent) ApplyLayout(parent->rect());
+}
+
+void RectTransform::ApplyLayout(const Rect& parentRect) {
+    glm::vec2 reference = AnchorReferenceIn(parentRect);
     if (m_laidOut && reference != m_lastReference) {
         glm::vec3 local = transform().localPosition();
         transform().SetLocalPosition({glm::vec2(local) + reference - m_lastReference, local.z});

@@ -50,8 +50,11 @@ public:
     // The canvas at the root of this layout (the nearest canvas above with no canvas above it).
     Canvas* rootCanvas() const;
 
+    // The rectangle this one has inside a parent rectangle (rect() finds the parent's itself).
+    Rect RectIn(const Rect& parentRect) const;
     // Layout: keeps the anchored position when the parent's size changed since the last call.
     void ApplyLayout();
+    void ApplyLayout(const Rect& parentRect);
 
     glm::vec2 m_anchorMin{0.5f, 0.5f};
     glm::vec2 m_anchorMax{0.5f, 0.5f};
@@ -60,6 +63,7 @@ public:
 
 private:
     glm::vec2 AnchorReference() const;
+    glm::vec2 AnchorReferenceIn(const Rect& parentRect) const;
     glm::vec2 m_lastReference{0.0f};
     bool m_laidOut = false;
 };

@@ -192,7 +192,9 @@ TEST_F(RunTest, HitsReachTheGhostAndAKillScoresIt) {
     EXPECT_EQ(Stage().score(), points);  // the first kill of a chain scores its points
     EXPECT_EQ(Stage().EnemyCount(), 1);
     EXPECT_EQ(Stage().dispCombo(), 0);
-    if (Stage().NowStageNo() == 1) EXPECT_EQ(Enemies().EnemyNum(), static_cast<int>(ghosts.size()) - 1);
+    if (Stage().NowStageNo() == 1) {
+        EXPECT_EQ(Enemies().EnemyNum(), static_cast<int>(ghosts.size()) - 1);
+    }
 }
 
 TEST_F(RunTest, ATutorialGiftOfGoldIsSavedAtOnceAndLeavesTheScore) {
