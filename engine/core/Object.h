@@ -4,6 +4,7 @@
 // to a destroyed object resolves to nothing instead of dangling (see Ref.h).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -31,16 +32,32 @@ private:
     std::uint64_t m_serial;
 };
 
+// One slot of the registry: the object living there now, and how many have lived there.
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
 // The process-wide slot table behind handles.
 class ObjectRegistry {
 public:
-    static Object* Resolve(Handle handle);
-    static std::size_t LiveCount();
+    // Inline: every Ref access resolves a handle.
+    static Object* Resolve(Handle handle) {
+        if (handle.index == 0 || handle.index >= s_slots.size()) return nullptr;
+        const ObjectSlot& slot = s_slots[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
+    static std::size_t LiveCount() { return s_live; }
 
 private:
     friend class Object;
     static Handle Add(Object* object);
     static void Remove(Handle handle);
+
+    static inline std::vector<ObjectSlot> s_slots = std::vector<ObjectSlot>(1);  // slot 0 stays empty
+    static inline std::vector<std::uint32_t> s_free;
+    static inline std::size_t s_live = 0;
+    static inline std::uint64_t s_nextSerial = 1;
 };
 
 }  // namespace engine

@@ -54,6 +54,9 @@ public:
 
     // Places the root for the current screen and lays out every rectangle below it.
     void UpdateLayout();
+    // Places the root only (cheap): the event system does this before hit tests, so a canvas made
+    // this frame takes touches where it will be drawn.
+    void PlaceRoot();
     // The screen point (pixels, y from the bottom) of a world point of this canvas.
     glm::vec2 WorldToScreenPoint(glm::vec3 world) const;
 
@@ -72,9 +75,6 @@ public:
     glm::vec2 m_referenceResolution{720.0f, 1280.0f};
     float m_matchWidthOrHeight = 0.0f;
     float m_planeDistance = 100.0f;
-
-private:
-    void PlaceRoot();
 };
 
 }  // namespace engine

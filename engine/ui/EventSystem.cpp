@@ -126,7 +126,8 @@ void EventSystem::Process() {
     PointerState& s = State();
     if (!World::HasCurrent()) return;
     s.lastFrame = Time::frameCount();
-    for (Canvas* canvas : SortedCanvases()) canvas->UpdateLayout();
+    // Hit tests read each rectangle afresh; the roots must be in place, the full layout waits for LateUpdate.
+    for (Canvas* canvas : SortedCanvases()) canvas->PlaceRoot();
 
     if (Input::touchCount() == 0) {
         if (s.pressing) Release(s.data.position, false);
