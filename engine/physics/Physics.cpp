@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,7 +11,7 @@ namespace {
 Physics* s_current = nullptr;
 }
 
-Physics::Physics() : m_previous(s_current) {
+Physics::Physics() : m_scratch(std::make_unique<PairScratch>()), m_previous(s_current) {
     s_current = this;
     for (auto& mask : m_layerMasks) mask = ~0u;
 }
@@ -66,6 +66,16 @@ struct LayerGroup {
     float widest = 0.0f;  // the largest extent along the axis, to bound searches into this group
 };
 
+}  // namespace
+
+// Per-layer lists kept across steps, so a step allocates nothing once the lists have grown.
+struct Physics::PairScratch {
+    std::array<LayerGroup, 32> groups;
+    std::vector<int> usedLayers;
+};
+
+namespace {
+
 bool BoxesOverlap(const Entry& a, const Entry& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
            a.min.z <= b.max.z && b.min.z <= a.max.z;
@@ -74,7 +84,13 @@ bool BoxesOverlap(const Entry& a, const Entry& b) {
 }  // namespace
 
 void Physics::FindPairs(std::vector<Found>& out) {
-    std::map<int, LayerGroup> groups;
+    auto& groups = m_scratch->groups;
+    auto& used = m_scratch->usedLayers;
+    for (int layer : used) {
+        groups[layer].entries.clear();
+        groups[layer].widest = 0.0f;
+    }
+    used.clear();
     glm::vec2 low(1e30f), high(-1e30f);
     for (const Ref<Collider>& ref : m_volumes) {
         Collider* c = ref.Get();
@@ -84,11 +100,15 @@ void Physics::FindPairs(std::vector<Found>& out) {
         Entry e{c, v, glm::min(v.a, v.b) - r, glm::max(v.a, v.b) + r};
         low = glm::min(low, glm::vec2(e.min));
         high = glm::max(high, glm::vec2(e.max));
-        groups[c->gameObject().layer() & 31].entries.push_back(e);
+        int layer = c->gameObject().layer() & 31;
+        if (groups[layer].entries.empty()) used.push_back(layer);
+        groups[layer].entries.push_back(e);
     }
+    std::sort(used.begin(), used.end());
     // Sweep along the axis the volumes spread most on (the portrait stage is taller than wide).
     const int axis = (high.y - low.y) > (high.x - low.x) ? 1 : 0;
-    for (auto& [layer, group] : groups) {
+    for (int layer : used) {
+        LayerGroup& group = groups[layer];
         std::sort(group.entries.begin(), group.entries.end(),
                   [axis](const Entry& a, const Entry& b) { return a.min[axis] < b.min[axis]; });
         for (const Entry& e : group.entries) group.widest = std::max(group.widest, e.max[axis] - e.min[axis]);
@@ -105,18 +125,20 @@ void Physics::FindPairs(std::vector<Found>& out) {
     // Pairs of layers that touch: within a layer a sweep; across two layers each volume of the
     // smaller group searches the larger one, so a layer that ignores itself (the ghosts) costs
     // only its sort.
-    for (auto first = groups.begin(); first != groups.end(); ++first) {
-        for (auto second = first; second != groups.end(); ++second) {
-            if (!LayersCollide(first->first, second->first)) continue;
-            if (first == second) {
-                const auto& list = first->second.entries;
+    for (std::size_t f = 0; f < used.size(); ++f) {
+        for (std::size_t g = f; g < used.size(); ++g) {
+            if (!LayersCollide(used[f], used[g])) continue;
+            const LayerGroup& first = groups[used[f]];
+            const LayerGroup& second = groups[used[g]];
+            if (f == g) {
+                const auto& list = first.entries;
                 for (std::size_t i = 0; i < list.size(); ++i)
                     for (std::size_t j = i + 1; j < list.size() && list[j].min[axis] <= list[i].max[axis]; ++j)
                         test(list[i], list[j]);
                 continue;
             }
-            const LayerGroup& small = first->second.entries.size() <= second->second.entries.size() ? first->second : second->second;
-            const LayerGroup& large = &small == &first->second ? second->second : first->second;
+            const LayerGroup& small = first.entries.size() <= second.entries.size() ? first : second;
+            const LayerGroup& large = &small == &first ? second : first;
             for (const Entry& a : small.entries) {
                 float from = a.min[axis] - large.widest;
                 auto it = std::lower_bound(large.entries.begin(), large.entries.end(), from,

@@ -5,6 +5,7 @@
 // step's pairs and buffers begin / continue / end events; after the step the events are handed to
 // the components of both objects in a stable order (by the volumes' creation order). A volume that
 // is disabled, deactivated or destroyed ends its contacts on the next step.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ private:
     std::vector<Ref<Collider>> m_volumes;
     std::vector<Contact> m_contacts;  // sorted by key
     std::vector<Ref<Component>> m_targets;  // scratch for Send
+    struct PairScratch;
+    std::unique_ptr<PairScratch> m_scratch;
     float m_accumulator = 0.0f;
     std::uint32_t m_layerMasks[32];
     Physics* m_previous = nullptr;
