@@ -33,7 +33,8 @@ std::unique_ptr<engine::Backend> MakeBackend(const vellomir::CommandLine& option
     if (!options.headless) {
         engine::SdlBackendOptions window;
         window.fullscreen = options.fullscreen;
-        window.dialogAnswer = options.consent;
+        // The bot plays through the first-start dialog unless told otherwise.
+        window.dialogAnswer = options.consent ? options.consent : options.autoplay ? std::optional<bool>(true) : std::nullopt;
         window.screenshotFile = options.screenshotFile.value_or("");
         window.screenshotFrame = options.screenshotFrame.value_or(0);
         window.offscreen = options.screenshotFile && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");

@@ -1,6 +1,9 @@
 #pragma once
 // Backend: what the runtime needs from a machine each frame. The headless backend and the desktop
 // window both implement it; nothing outside backend/ knows which one runs.
+#include <functional>
+
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -15,6 +18,9 @@ public:
     // After the frame: waits as pacing needs and returns the seconds the next frame accounts for.
     virtual double FinishFrame() = 0;
     virtual PlatformBackend& Platform() = 0;
+    // Replaces the player's finger: called once a frame for the first finger (the bot; tests).
+    // An empty script gives the finger back.
+    virtual void SetPointerScript(std::function<PointerSample()> script) = 0;
 };
 
 }  // namespace engine

@@ -11,11 +11,13 @@
 
 namespace vellomir {
 
-void PlaySession::UseBot(engine::HeadlessBackend& backend) {
+void PlaySession::UseBot(engine::Backend& backend) {
     m_bot = std::make_shared<AutoplayBot>(m_options.seed);
     std::shared_ptr<AutoplayBot> bot = m_bot;
     backend.SetPointerScript([bot] { return bot->Next(); });
-    if (!m_options.consent) backend.headlessPlatform().dialogAnswer = true;
+    // Headless nobody can answer the first-start dialog; the window's answer comes from main.
+    if (auto* headless = dynamic_cast<engine::HeadlessBackend*>(&backend); headless && !m_options.consent)
+        headless->headlessPlatform().dialogAnswer = true;
 }
 
 int PlaySession::Run() {
@@ -60,14 +62,7 @@ int PlaySession::WriteReport() const {
 
 int RunPlaySession(engine::Runtime& runtime, engine::Backend& backend, const CommandLine& options) {
     PlaySession session([&runtime] { return runtime.Frame(); }, options);
-    if (options.autoplay) {
-        auto* headless = dynamic_cast<engine::HeadlessBackend*>(&backend);
-        if (!headless) {
-            std::fprintf(stderr, "vellomir: the bot plays headless only: add --headless to --autoplay\n");
-            return 2;
-        }
-        session.UseBot(*headless);
-    }
+    if (options.autoplay) session.UseBot(backend);
     int status = session.Run();
     return StartupFault::IsRaised() ? 1 : status;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // PlaySession: runs the game's frames until it quits, the frame limit (--frames) or the run count
 // (--runs) is reached; prints a line per finished run when runs are counted and writes the --report
-// file. With the bot (--autoplay on the headless backend) its finger plays, starting from a save
+// file. With the bot (--autoplay) its finger plays, starting from a save
 // whose tutorials are done, and it accepts the first-start dialog unless --consent says otherwise.
 #include <functional>
 #include <memory>
@@ -19,8 +19,8 @@ public:
     // frame runs one frame of the game and says whether it goes on (Runtime::Frame).
     PlaySession(std::function<bool()> frame, const CommandLine& options) : m_runFrame(std::move(frame)), m_options(options) {}
 
-    // Puts the bot's finger on the headless backend (call before Run).
-    void UseBot(engine::HeadlessBackend& backend);
+    // Puts the bot's finger on the backend, headless or the window (call before Run).
+    void UseBot(engine::Backend& backend);
     // Runs the session; the process exit status (0, or 1 with a line on standard error).
     int Run();
 
@@ -41,7 +41,7 @@ private:
     std::uint64_t m_frames = 0;
 };
 
-// The program's session: counted runs, a report, the bot (which needs the headless backend). Returns
+// The program's session: counted runs, a report, the bot. Returns
 // the exit status; a start-up fault ends it with 1.
 int RunPlaySession(engine::Runtime& runtime, engine::Backend& backend, const CommandLine& options);
 

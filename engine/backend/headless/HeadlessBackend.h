@@ -42,7 +42,7 @@ public:
     // The first finger for the coming frames: down at a pixel position (y from the bottom), or up.
     void SetPointer(bool down, glm::vec2 position = {0.0f, 0.0f});
     // Called at the start of each frame to choose the pointer (the bot); replaces SetPointer's state.
-    void SetPointerScript(std::function<PointerSample()> script) { m_script = std::move(script); }
+    void SetPointerScript(std::function<PointerSample()> script) override { m_script = std::move(script); }
     // The next frame gets exactly these touches (phases as given), once.
     void ScriptTouchesOnce(std::vector<Touch> touches) { m_exactTouches = std::move(touches); }
 

@@ -205,8 +205,10 @@ void SdlBackend::PollInput() {
     }
     PixelRect area = gameArea();
     Input::SetScreenSize({area.width, area.height});
-    Input::ReportPointer(m_pointer.Sample(area));
+    Input::ReportPointer(m_pointerScript ? m_pointerScript() : m_pointer.Sample(area));
 }
+
+void SdlBackend::SetPointerScript(std::function<PointerSample()> script) { m_pointerScript = std::move(script); }
 
 void SdlBackend::Render() {
     PixelRect area = gameArea();

@@ -57,6 +57,7 @@ public:
     void Render() override;
     double FinishFrame() override;
     PlatformBackend& Platform() override;
+    void SetPointerScript(std::function<PointerSample()> script) override;
 
     // The game's area of the output, in output pixels.
     PixelRect gameArea() const;
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<OpenAlDevice> m_audio;
     std::unique_ptr<SdlPlatform> m_platform;
     PointerTracker m_pointer;
+    std::function<PointerSample()> m_pointerScript;  // the bot's finger, instead of the mouse
     std::uint64_t m_lastCounter = 0;
     bool m_textInput = false;
 };

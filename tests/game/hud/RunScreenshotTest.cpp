@@ -24,24 +24,6 @@
 namespace vellomir {
 namespace {
 
-// The offscreen window, with the bot's finger in place of the mouse.
-class BotWindow final : public engine::Backend {
-public:
-    BotWindow(engine::SdlBackend& window, std::uint64_t seed) : m_window(window), m_bot(seed) {}
-    void PollInput() override {
-        const engine::PixelRect area = m_window.gameArea();
-        engine::Input::SetScreenSize({area.width, area.height});
-        engine::Input::ReportPointer(m_bot.Next());
-    }
-    void Render() override { m_window.Render(); }
-    double FinishFrame() override { return m_window.FinishFrame(); }
-    engine::PlatformBackend& Platform() override { return m_window.Platform(); }
-
-private:
-    engine::SdlBackend& m_window;
-    AutoplayBot m_bot;
-};
-
 struct Shot {
     const char* name;
     glm::ivec2 window;
@@ -57,11 +39,12 @@ TEST_P(RunScreenshot, ABotRunInPlay) {
     options.windowSize = GetParam().window;
     options.dialogAnswer = true;
     engine::SdlBackend window(options);
-    BotWindow backend(window, 7);
+    AutoplayBot bot(7);
+    window.SetPointerScript([&bot] { return bot.Next(); });
     const auto dataDir = std::filesystem::temp_directory_path() / ("vellomir_shot_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     {
-        engine::Runtime runtime(backend, {dataDir, 7});
+        engine::Runtime runtime(window, {dataDir, 7});
         RegisterGame();
         LoadFirstScene();
         bool isSavePrepared = false;
