@@ -1,7 +1,12 @@
 #include "game/enemy/DamageTextRoot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/hud/StageUIManager.h"
+#include "game/stage/StageManager.h"
 
 namespace vellomir {
 
@@ -18,6 +23,19 @@ engine::Transform& DamageTextRoot(engine::Transform& enemy) {
     engine::Transform& standIn = engine::GameObject::Create(STAND_IN_NAME, parent).transform();
     standIn.SetAsFirstSibling();  // found first by the next ghost
     return standIn;
+}
+
+glm::vec3 DamageTextPosition(engine::Transform& enemy, engine::Transform& root, glm::vec3 stagePoint) {
+    auto* rect = root.gameObject().GetComponent<engine::RectTransform>();
+    engine::Camera* stageCamera = StageManager::IsValid() ? StageManager::I()->cam() : nullptr;
+    engine::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
+    if (!rect || !stageCamera || !canvas) return stagePoint;  // the stand-in lives in stage units
+    engine::Transform* stage = enemy.parent();
+    glm::vec3 world = stage ? stage->TransformPoint({stagePoint.x, stagePoint.y, 0.0f}) : glm::vec3(stagePoint.x, stagePoint.y, 0.0f);
+    glm::vec2 screen(stageCamera->WorldToScreenPoint(world));
+    glm::vec2 local(0.0f);
+    if (!engine::ScreenPointToLocalPointInRectangle(*rect, screen, canvas->renderingCamera(), local)) return stagePoint;
+    return {local, stagePoint.z};
 }
 
 }  // namespace vellomir

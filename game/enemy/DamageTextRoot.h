@@ -8,4 +8,9 @@ namespace vellomir {
 
 engine::Transform& DamageTextRoot(engine::Transform& enemy);
 
+// Where a number for a point of the stage (stagePoint: a local position beside the enemy, in stage
+// units) sits under its root: the same point on the stand-in; on the HUD's overlay rectangle, the
+// canvas point the stage camera shows it at, so the number stands over its ghost on any screen.
+glm::vec3 DamageTextPosition(engine::Transform& enemy, engine::Transform& root, glm::vec3 stagePoint);
+
 }  // namespace vellomir

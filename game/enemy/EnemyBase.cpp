@@ -53,7 +53,8 @@ void EnemyBase::Update() {
     if (text->text() != hp) text->SetText(std::move(hp));
     glm::vec3 local = transform().localPosition();
     m_damagePos = {local.x, local.y + m_damagePosY, -1.0f};
-    text->transform().SetLocalPosition(m_damagePos);
+    if (engine::Transform* root = text->transform().parent())
+        text->transform().SetLocalPosition(DamageTextPosition(transform(), *root, m_damagePos));
     text->transform().SetLocalScale(DamageFontScale);
     // During a bonus the number cycles through the rainbow instead of the item colours.
     bool isBonus = StageManager::I()->IsBonus();
@@ -115,7 +116,7 @@ void EnemyBase::CreateDamageText() {
     engine::GameObject& number = prefab->Instantiate(&DamageTextRoot(transform()));
     glm::vec3 local = transform().localPosition();
     m_damagePos = {local.x, local.y, -1.0f};
-    number.transform().SetLocalPosition(m_damagePos);
+    number.transform().SetLocalPosition(DamageTextPosition(transform(), *number.transform().parent(), m_damagePos));
     number.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     number.transform().SetLocalScale(glm::vec3(1.0f));
     m_text = number.GetComponentInChildren<engine::Text>(true);
