@@ -38,6 +38,14 @@ std::vector<Segment> CutAxis(float offset, float scale, Texture::WrapMode wrap) 
         if (wrap == Texture::WrapMode::Clamp) {
             a = std::clamp(a, 0.0f, 1.0f);
             b = std::clamp(b, 0.0f, 1.0f);
+            // A piece beyond the picture repeats its edge. Give it a sliver of the edge rather than
+            // a zero-width span: renderers may take an empty source as "no texture" and draw the
+            // vertex colour (a white flash where the end effect covers the screen).
+            if (a == b) {
+                constexpr float EDGE = 1.0f / 256.0f;  // a texel or two of the usual pictures
+                a = b < 0.5f ? 0.0f : 1.0f - EDGE;
+                b = a + EDGE;
+            }
         } else {
             float cell = std::floor((a + b) * 0.5f);
             a -= cell;
