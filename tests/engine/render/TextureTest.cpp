@@ -62,7 +62,13 @@ TEST(TiledQuadTest, CentredZoomOutUnderClampShowsThePictureSmallInTheMiddle) {
     EXPECT_NEAR(middle.corners[1].x, 6.0f, 1e-4f);
     EXPECT_NEAR(middle.uvs[0].x, 0.0f, 1e-5f);
     EXPECT_NEAR(middle.uvs[2].x, 1.0f, 1e-5f);
-    EXPECT_NEAR(pieces[0].uvs[0].x, pieces[0].uvs[1].x, 1e-6f);  // an edge piece reads one column
+    // An edge piece reads a sliver at the picture's edge: never a zero-width span, which the software
+    // renderer draws untextured (white).
+    EXPECT_NEAR(pieces[0].uvs[0].x, 0.0f, 1e-6f);
+    EXPECT_GT(pieces[0].uvs[1].x, pieces[0].uvs[0].x);
+    EXPECT_LE(pieces[0].uvs[1].x, 1.0f / 256.0f + 1e-6f);
+    EXPECT_NEAR(pieces[8].uvs[1].x, 1.0f, 1e-6f);
+    EXPECT_GE(pieces[8].uvs[0].x, 1.0f - 1.0f / 256.0f - 1e-6f);
 }
 
 TEST(TiledQuadTest, RepeatLaysWholeCopiesAndCapsTheirNumber) {
