@@ -13,7 +13,7 @@ struct Segment {
 };
 
 // Cuts s in 0..1 where t = s * scale + offset crosses the picture's edges (clamp) or whole numbers (repeat).
-std::vector<Segment> CutAxis(float offset, float scale, Texture::WrapMode wrap) {
+std::vector<Segment> CutAxis(float offset, float scale, Texture::WrapMode wrap, float edge) {
     float t0 = offset, t1 = offset + scale;
     std::vector<float> cuts{0.0f, 1.0f};
     auto addCrossing = [&](float t) {
@@ -42,9 +42,8 @@ std::vector<Segment> CutAxis(float offset, float scale, Texture::WrapMode wrap) 
             // a zero-width span: renderers may take an empty source as "no texture" and draw the
             // vertex colour (a white flash where the end effect covers the screen).
             if (a == b) {
-                constexpr float EDGE = 1.0f / 256.0f;  // a texel or two of the usual pictures
-                a = b < 0.5f ? 0.0f : 1.0f - EDGE;
-                b = a + EDGE;
+                a = b < 0.5f ? 0.0f : 1.0f - edge;
+                b = a + edge;
             }
         } else {
             float cell = std::floor((a + b) * 0.5f);
@@ -65,10 +64,13 @@ glm::vec3 Bilinear(const std::array<glm::vec3, 4>& c, float sx, float sy) {
 }  // namespace
 
 void CutTiledQuad(const std::array<glm::vec3, 4>& corners, glm::vec2 regionMin, glm::vec2 regionMax, glm::vec2 offset,
-                  glm::vec2 scale, Texture::WrapMode wrap, const std::function<void(const QuadPiece&)>& emit) {
+                  glm::vec2 scale, Texture::WrapMode wrap, glm::ivec2 textureSize,
+                  const std::function<void(const QuadPiece&)>& emit) {
     glm::vec2 span = regionMax - regionMin;
-    for (const Segment& x : CutAxis(offset.x, scale.x, wrap)) {
-        for (const Segment& y : CutAxis(offset.y, scale.y, wrap)) {
+    // One texel, in the region's own 0..1 units: the sliver an edge piece reads.
+    glm::vec2 texel = glm::min(glm::vec2(0.5f), 1.0f / (glm::vec2(glm::max(textureSize, glm::ivec2(1))) * glm::max(glm::abs(span), glm::vec2(1e-6f))));
+    for (const Segment& x : CutAxis(offset.x, scale.x, wrap, texel.x)) {
+        for (const Segment& y : CutAxis(offset.y, scale.y, wrap, texel.y)) {
             QuadPiece piece;
             piece.corners = {Bilinear(corners, x.s0, y.s0), Bilinear(corners, x.s1, y.s0), Bilinear(corners, x.s1, y.s1),
                              Bilinear(corners, x.s0, y.s1)};

@@ -21,8 +21,10 @@ struct QuadPiece {
 inline constexpr int MAX_TILES = 64;
 
 // corners: the quad; region: the sub-rectangle of the texture a surface coordinate 0..1 maps to
-// (min, max; a whole texture is (0,0)-(1,1)); offset and scale: the material's tiling.
+// (min, max; a whole texture is (0,0)-(1,1)); offset and scale: the material's tiling; textureSize:
+// the picture's pixels (a piece beyond a clamped picture reads one texel of its edge).
 void CutTiledQuad(const std::array<glm::vec3, 4>& corners, glm::vec2 regionMin, glm::vec2 regionMax, glm::vec2 offset,
-                  glm::vec2 scale, Texture::WrapMode wrap, const std::function<void(const QuadPiece&)>& emit);
+                  glm::vec2 scale, Texture::WrapMode wrap, glm::ivec2 textureSize,
+                  const std::function<void(const QuadPiece&)>& emit);
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void Graphic::AddRectQuad(UIMesh& mesh, Rect area, const std::shared_ptr<Texture
         mesh.AddQuad(corners, {uvMin, glm::vec2(uvMax.x, uvMin.y), uvMax, glm::vec2(uvMin.x, uvMax.y)}, color, slot);
         return;
     }
-    CutTiledQuad(corners, uvMin, uvMax, m_material.mainTextureOffset, m_material.mainTextureScale, texture->wrapMode(),
+    CutTiledQuad(corners, uvMin, uvMax, m_material.mainTextureOffset, m_material.mainTextureScale, texture->wrapMode(), texture->size(),
                  [&](const QuadPiece& piece) { mesh.AddQuad(piece.corners, piece.uvs, color, slot); });
 }
 

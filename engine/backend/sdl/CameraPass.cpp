@@ -176,7 +176,8 @@ void CameraPass::DrawQuad(const Camera& camera, const QuadRenderer& quad, Geomet
         batch.AddQuad(texture, blend, flat, piece.uvs, color);
     };
     Texture::WrapMode wrap = material.mainTexture ? material.mainTexture->wrapMode() : Texture::WrapMode::Clamp;
-    CutTiledQuad(corners, {0, 0}, {1, 1}, material.mainTextureOffset, material.mainTextureScale, wrap, emit);
+    glm::ivec2 size = material.mainTexture ? material.mainTexture->size() : glm::ivec2(1);
+    CutTiledQuad(corners, {0, 0}, {1, 1}, material.mainTextureOffset, material.mainTextureScale, wrap, size, emit);
 }
 
 void CameraPass::DrawSparks(const Camera& camera, const ParticleEffect& sparks, GeometryBatch& batch) {

@@ -47,7 +47,7 @@ namespace {
 std::vector<QuadPiece> Cut(glm::vec2 offset, glm::vec2 scale, Texture::WrapMode wrap) {
     std::array<glm::vec3, 4> corners{glm::vec3(0, 10, 0), glm::vec3(10, 10, 0), glm::vec3(10, 0, 0), glm::vec3(0, 0, 0)};
     std::vector<QuadPiece> pieces;
-    CutTiledQuad(corners, {0, 0}, {1, 1}, offset, scale, wrap, [&](const QuadPiece& p) { pieces.push_back(p); });
+    CutTiledQuad(corners, {0, 0}, {1, 1}, offset, scale, wrap, {256, 256}, [&](const QuadPiece& p) { pieces.push_back(p); });
     return pieces;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/PngEncoder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 #include <fstream>
@@ -55,6 +56,28 @@ TEST_F(SdlTest, HalfTransparentUiBlendsAndGaugesFill) {
     Capture();
     EXPECT_NEAR(Pixel(WIDTH / 4, HEIGHT / 2).r, 128, 2);
     EXPECT_EQ(Pixel(WIDTH * 3 / 4, HEIGHT / 2).r, 255);
+}
+
+TEST_F(SdlTest, AClampedPictureZoomedOutRepeatsItsEdgeAroundIt) {
+    // The end effect's case: a picture whose edge is dark and middle clear, tiled 201 times centred,
+    // must cover the screen with its edge colour (not flash white), over a white panel.
+    auto& canvas = MakeCanvas(0);
+    Panel(canvas, {1, 1, 1, 1}, {0, 0}, {1, 1});
+    std::vector<std::uint8_t> rgba(64 * 64 * 4, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool edge = x < 8 || y < 8 || x >= 56 || y >= 56;
+            std::uint8_t* p = &rgba[static_cast<std::size_t>(y * 64 + x) * 4];
+            p[0] = 20, p[1] = 10, p[2] = 40, p[3] = edge ? 255 : 0;
+        }
+    auto& veil = GameObject::Create("Veil", &canvas.transform()).AddComponent<RawImage>();
+    veil.rectTransform().Stretch();
+    veil.SetTexture(std::make_shared<Texture>(glm::ivec2(64, 64), rgba));
+    veil.material().mainTextureScale = glm::vec2(201.0f);
+    veil.material().mainTextureOffset = glm::vec2(-100.0f);
+    Capture();
+    for (glm::ivec2 at : {glm::ivec2(2, 2), glm::ivec2(WIDTH - 3, 2), glm::ivec2(2, HEIGHT - 3), glm::ivec2(WIDTH - 3, HEIGHT - 3)})
+        EXPECT_EQ(Pixel(at.x, at.y), glm::ivec4(20, 10, 40, 255)) << at.x << "," << at.y;
 }
 
 TEST_F(SdlTest, AJapaneseStringRendersAndIsRasterisedOnce) {
