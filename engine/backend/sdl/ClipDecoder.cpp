@@ -36,16 +36,16 @@ std::optional<DecodedClip> DecodeOgg(const AudioClip& clip) {
 }
 
 std::optional<DecodedClip> DecodeWav(const AudioClip& clip) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(clip.file().c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(clip.file().c_str(), &wav, &data, &length)) {
         Log::Error("Audio: cannot read " + clip.file().string() + ": " + SDL_GetError());
         return std::nullopt;
     }
-    int channels = spec.channels >= 2 ? 2 : 1;
+    int channels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT convert;
-    SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), spec.freq);
+    SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), wav.freq);
     std::vector<Uint8> bytes(static_cast<std::size_t>(length) * std::max(1, convert.len_mult));
     std::memcpy(bytes.data(), data, length);
     SDL_FreeWAV(data);
@@ -56,7 +56,7 @@ std::optional<DecodedClip> DecodeWav(const AudioClip& clip) {
         return std::nullopt;
     }
     std::size_t converted = convert.needed ? static_cast<std::size_t>(convert.len_cvt) : length;
-    DecodedClip decoded{spec.freq, channels, std::vector<std::int16_t>(converted / 2)};
+    DecodedClip decoded{wav.freq, channels, std::vector<std::int16_t>(converted / 2)};
     std::memcpy(decoded.samples.data(), bytes.data(), decoded.samples.size() * 2);
     return decoded;
 }
