@@ -44,7 +44,7 @@ glm::vec3 EulerFromQuaternion(glm::quat q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuaternion(m_localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { m_localRotation = QuaternionFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
@@ -53,15 +53,16 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    return m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (m_worldDirty) {
+        m_world = m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        m_worldDirty = false;
+    }
+    return m_world;
 }
 
-// Up and down the chain without matrices: the same result as the composed TRS matrix, for a
-// fraction of the work (physics asks this of every volume every step).
-glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
-    glm::vec3 inParent = m_localPosition + m_localRotation * (m_localScale * p);
-    return m_parent ? m_parent->TransformPoint(inParent) : inParent;
-}
+// Through the cached world matrix: recomputed only after this transform or one above it changed
+// (physics asks this of every volume every step).
+glm::vec3 Transform::TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f)); }
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
     glm::vec3 inParent = m_parent ? m_parent->InverseTransformPoint(p) : p;
     return (glm::inverse(m_localRotation) * (inParent - m_localPosition)) / m_localScale;
@@ -69,25 +70,26 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
 
 glm::vec3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
 void Transform::SetPosition(glm::vec3 world) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
 void Transform::SetRotation(glm::quat world) {
-    m_localRotation = m_parent ? glm::inverse(m_parent->rotation()) * world : world;
+    SetLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * world : world);
 }
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(QuaternionFromEuler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
 
-void Transform::Rotate(glm::vec3 degrees) { m_localRotation = m_localRotation * QuaternionFromEuler(degrees); }
+void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(m_localRotation * QuaternionFromEuler(degrees)); }
 
 void Transform::DetachFromParent() {
     if (!m_parent) return;
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     m_parent = nullptr;
+    MarkWorldDirty();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -102,12 +104,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    MarkWorldDirty();
     World::Current().ParentChanged(gameObject(), wasRoot);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
-        m_localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        SetLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
     }
     gameObject().HierarchyActivationChanged(wasActive);
 }

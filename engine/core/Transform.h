@@ -12,14 +12,23 @@ namespace engine {
 class Transform final : public Component {
 public:
     glm::vec3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(glm::vec3 position) { m_localPosition = position; }
+    void SetLocalPosition(glm::vec3 position) {
+        m_localPosition = position;
+        MarkWorldDirty();
+    }
     glm::quat localRotation() const { return m_localRotation; }
-    void SetLocalRotation(glm::quat rotation) { m_localRotation = rotation; }
+    void SetLocalRotation(glm::quat rotation) {
+        m_localRotation = rotation;
+        MarkWorldDirty();
+    }
     // Euler angles in degrees (applied z, then x, then y, as a stage seen from the front expects).
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 localScale() const { return m_localScale; }
-    void SetLocalScale(glm::vec3 scale) { m_localScale = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        m_localScale = scale;
+        MarkWorldDirty();
+    }
 
     glm::vec3 position() const;
     void SetPosition(glm::vec3 worldPosition);
@@ -55,12 +64,20 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // The cached local-to-world matrix is stale for this transform and everything below it.
+    void MarkWorldDirty() {
+        if (m_worldDirty) return;  // a stale transform's subtree is stale already
+        m_worldDirty = true;
+        for (Transform* child : m_children) child->MarkWorldDirty();
+    }
 
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     // Hierarchy links are owned by the engine and kept consistent by teardown; game code uses Ref.
     Transform* m_parent = nullptr;
+    mutable glm::mat4 m_world{1.0f};  // LocalToWorldMatrix, valid while !m_worldDirty
+    mutable bool m_worldDirty = true;
     std::vector<Transform*> m_children;
 };
 
