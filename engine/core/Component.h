@@ -6,6 +6,7 @@
 // LateUpdate after routines, OnDisable when switched off, OnDestroy at the end of the frame in
 // which it or its object was destroyed.
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -54,6 +55,7 @@ private:
     friend class World;
 
     GameObject* m_gameObject = nullptr;  // the owner; outlives the component by construction
+    const std::type_info* m_addedAs = nullptr;  // the type AddComponent was given (its dynamic type)
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

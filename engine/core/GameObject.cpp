@@ -12,10 +12,11 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return World::Current().CreateObject(std::move(name), parent);
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, FrameHooks hooks) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, const std::type_info& type, FrameHooks hooks) {
     ENGINE_ASSERT(!m_destroying, "AddComponent on an object that is being destroyed");
     Component& added = *component;
     added.m_gameObject = this;
+    added.m_addedAs = &type;
     m_components.push_back(std::move(component));
     World::Current().Register(added, type, hooks);
     return added;

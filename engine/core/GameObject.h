@@ -60,7 +60,7 @@ private:
     };
     template <class T>
     static constexpr FrameHooks FrameHooksOf();
-    Component& Attach(std::unique_ptr<Component> component, std::type_index type, FrameHooks hooks);
+    Component& Attach(std::unique_ptr<Component> component, const std::type_info& type, FrameHooks hooks);
     // Called after anything that may change activeInHierarchy below this object.
     void HierarchyActivationChanged(bool wasActiveInHierarchy);
     void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive);
@@ -108,8 +108,11 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : m_components) {
         if constexpr (std::is_final_v<T>) {
-            // Nothing derives from a final type: comparing types is enough, and far cheaper.
-            if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            // Nothing derives from a final type: comparing types is enough, and far cheaper. The type
+            // is the one recorded when the component was added; the program is linked statically, so
+            // each type has exactly one type_info and the addresses compare (type_info's == would
+            // compare names with strcmp for every non-matching component).
+            if (component->m_addedAs == &typeid(T)) return static_cast<T*>(component.get());
         } else if (auto* found = dynamic_cast<T*>(component.get())) {
             return found;
         }
