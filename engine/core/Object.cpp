@@ -18,7 +18,6 @@ Handle ObjectRegistry::Add(Object* object) {
         s_slots.emplace_back();
     }
     s_slots[index].object = object;
-    ++s_live;
     return Handle{index, s_slots[index].generation};
 }
 
@@ -28,7 +27,6 @@ void ObjectRegistry::Remove(Handle handle) {
     slot.object = nullptr;
     ++slot.generation;  // every outstanding handle to this slot now resolves to nothing
     s_free.push_back(handle.index);
-    --s_live;
 }
 
 }  // namespace engine

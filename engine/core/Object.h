@@ -47,7 +47,6 @@ public:
         const ObjectSlot& slot = s_slots[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
-    static std::size_t LiveCount() { return s_live; }
 
 private:
     friend class Object;
@@ -56,7 +55,6 @@ private:
 
     static inline std::vector<ObjectSlot> s_slots = std::vector<ObjectSlot>(1);  // slot 0 stays empty
     static inline std::vector<std::uint32_t> s_free;
-    static inline std::size_t s_live = 0;
     static inline std::uint64_t s_nextSerial = 1;
 };
 

@@ -90,11 +90,6 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
             t.TransformPoint({r.x + r.width, r.y + r.height, 0.0f}), t.TransformPoint({r.x + r.width, r.y, 0.0f})};
 }
 
-void RectTransform::ApplyLayout() {
-    RectTransform* parent = parentRect();
-    if (parent) ApplyLayout(parent->rect());
-}
-
 void RectTransform::ApplyLayout(const Rect& parentRect) {
     glm::vec2 reference = AnchorReferenceIn(parentRect);
     if (m_laidOut && reference != m_lastReference) {

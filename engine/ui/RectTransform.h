@@ -53,7 +53,6 @@ public:
     // The rectangle this one has inside a parent rectangle (rect() finds the parent's itself).
     Rect RectIn(const Rect& parentRect) const;
     // Layout: keeps the anchored position when the parent's size changed since the last call.
-    void ApplyLayout();
     void ApplyLayout(const Rect& parentRect);
 
     glm::vec2 m_anchorMin{0.5f, 0.5f};

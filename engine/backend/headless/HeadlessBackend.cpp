@@ -23,6 +23,7 @@ HeadlessBackend::HeadlessBackend(glm::ivec2 screenSize) : m_screenSize(screenSiz
 void HeadlessBackend::PollInput() {
     Input::SetScreenSize(m_screenSize);
     if (m_exactTouches) {
+        if (!m_exactTouches->empty()) m_pointer.position = m_exactTouches->front().position;
         Input::SetTouches(std::move(*m_exactTouches));
         m_exactTouches.reset();
         return;
@@ -30,6 +31,5 @@ void HeadlessBackend::PollInput() {
     Input::ReportPointer(m_script ? m_script() : m_pointer);
 }
 
-void HeadlessBackend::SetPointer(bool down, glm::vec2 position) { m_pointer = PointerSample{down, position, false}; }
 
 }  // namespace engine

@@ -40,7 +40,9 @@ public:
     HeadlessPlatform& headlessPlatform() { return m_platform; }
 
     // The first finger for the coming frames: down at a pixel position (y from the bottom), or up.
-    void SetPointer(bool down, glm::vec2 position = {0.0f, 0.0f});
+    void SetPointer(bool down, glm::vec2 position) { m_pointer = PointerSample{down, position, false}; }
+    // The same where the finger last was (so lifting reads no stray drag).
+    void SetPointer(bool down) { SetPointer(down, m_pointer.position); }
     // Called at the start of each frame to choose the pointer (the bot); replaces SetPointer's state.
     void SetPointerScript(std::function<PointerSample()> script) override { m_script = std::move(script); }
     // The next frame gets exactly these touches (phases as given), once.

@@ -69,6 +69,21 @@ TEST_F(RuntimeFrame, StepsComeInTheFrameOrder) {
     EXPECT_NEAR(engine::Time::time(), 3.0f / 60.0f, 1e-6f);
 }
 
+TEST_F(RuntimeFrame, AScriptedTouchKeepsItsPhaseForOneFrame) {
+    engine::Touch touch;
+    touch.phase = engine::TouchPhase::Stationary;
+    touch.position = {40, 50};
+    backend.ScriptTouchesOnce({touch});
+    runtime.Frame();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Stationary);  // as given, not derived
+    EXPECT_EQ(engine::Input::GetTouch(0).position, glm::vec2(40, 50));
+    runtime.Frame();  // back to the pointer, which is up: the scripted finger lifts where it was
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(engine::Input::GetTouch(0).position, glm::vec2(40, 50));
+}
+
 TEST_F(RuntimeFrame, QuitEndsTheRunAndTheSettingsStoreLivesInTheDataFolder) {
     engine::Runtime::Settings().SetString("k", "v");
     EXPECT_TRUE(engine::Runtime::Settings().Flush());
