@@ -14,7 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
-#include "game/app/ResourceAudit.h"
+#include "game/audit/ResourceAudit.h"
 #include "game/bot/PlaySession.h"
 #include "game/data/StartupFault.h"
 #include "game/scenes/GameRegistration.h"

@@ -5,7 +5,7 @@
 // for which every scene controller waits.
 #include "engine/routine/Routine.h"
 #include "engine/render/Camera.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/ui/SpriteAtlas.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

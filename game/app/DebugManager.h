@@ -1,6 +1,6 @@
 #pragma once
 // DebugManager: a manager with no state and no behaviour; kept so scenes that carry it still load.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -10,7 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -68,7 +68,7 @@ engine::Routine SceneBase::LoadingRoutine() {
         if (!m_isLoaded) continue;
         co_await engine::NextFrame{};
         Setup();
-        TutorialManager::I()->TriggerScene(m_sceneId);
+        TriggerTutorial();
         co_return;
     }
 }
@@ -101,6 +101,8 @@ void SceneBase::End(std::function<void()> onComplete) {
         },
         FADE_OUT_TIME);
 }
+
+void SceneBase::TriggerTutorial() { TutorialManager::I()->TriggerScene(m_sceneId); }
 
 void SceneBase::CallTutorial(const std::string&) {}
 

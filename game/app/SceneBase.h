@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "game/app/SceneId.h"
+#include "game/base/SceneId.h"
 
 namespace vellomir {
 
@@ -45,6 +45,8 @@ protected:
     // Fades in, then completes the set-up.
     virtual void Setup();
     virtual void SceneUpdate() {}
+    // Opens the scene's first unfinished tutorial (right after Setup).
+    virtual void TriggerTutorial();
     // Hides the loading icon and starts the per-frame SceneUpdate.
     void CompleteSetup();
     // The Setup completion that reaches this controller only while it lives.

@@ -2,8 +2,8 @@
 // SceneManager: the scene switcher on the application object. Every change of scene ends the current
 // scene (its fade-out), passes through the "Loading" scene and then loads the requested one.
 #include "engine/core/Ref.h"
-#include "game/app/SceneId.h"
-#include "game/app/Singleton.h"
+#include "game/base/SceneId.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

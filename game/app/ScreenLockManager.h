@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/OverlayCanvas.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

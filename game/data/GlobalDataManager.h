@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/data/GameTables.h"
 
 namespace vellomir {

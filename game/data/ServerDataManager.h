@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/data/CsvColumn.h"
 
 namespace vellomir {

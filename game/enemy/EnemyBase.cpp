@@ -10,14 +10,14 @@
 #include "engine/ui/Text.h"
 #include "game/enemy/DamageTextRoot.h"
 #include "game/enemy/EnemyParam.h"
-#include "game/enemy/StageSe.h"
+#include "game/sound/StageSe.h"
 #include "game/enemy/EnemyUtil.h"
 #include "game/enemy/StageEnemyManager.h"
 #include "game/light/StageItemManager.h"
 #include "game/menu/StageCollectionManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/enemy/EnemyUtil.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

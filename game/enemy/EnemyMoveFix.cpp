@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/enemy/StageEnemyManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

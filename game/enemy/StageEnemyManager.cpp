@@ -9,12 +9,12 @@
 #include "game/data/GlobalDataManager.h"
 #include "game/data/StageData.h"
 #include "game/enemy/EnemyKeys.h"
-#include "game/enemy/StageSe.h"
+#include "game/sound/StageSe.h"
 #include "game/enemy/SpawnLayout.h"
 #include "game/hud/StageUIManager.h"
 #include "game/light/StageLightManager.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace vellomir {

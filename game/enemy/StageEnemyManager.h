@@ -14,7 +14,7 @@
 
 #include "engine/resources/Template.h"
 #include "engine/routine/Routine.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/data/StageData.h"
 #include "game/enemy/EnemyBase.h"
 

@@ -1,6 +1,6 @@
 #include "game/hud/HudParts.h"
 
-#include "game/app/AppLayer.h"
+#include "game/base/AppLayer.h"
 #include "game/hud/StageSprites.h"
 #include "game/ui_anim/CircleOutline.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "game/app/AppLayer.h"
+#include "game/base/AppLayer.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"

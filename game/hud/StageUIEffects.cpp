@@ -10,7 +10,7 @@
 #include "game/hud/TimedPhase.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "game/ui_anim/Easing.h"
 #include "game/ui_anim/GraphicColor.h"
 

@@ -12,7 +12,7 @@
 #include "game/hud/StageSprites.h"
 #include "game/save/SaveDataManager.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui_anim/GraphicColor.h"
 

@@ -26,7 +26,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/hud/UIBattery.h"
 #include "game/hud/UIEnemyScoreText.h"
 #include "game/hud/UIItemHelper.h"

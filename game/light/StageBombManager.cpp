@@ -1,8 +1,8 @@
 #include "game/light/StageBombManager.h"
 
 #include "game/save/SaveDataManager.h"
-#include "game/stage/LevelFormulas.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/LevelFormulas.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

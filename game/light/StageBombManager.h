@@ -1,7 +1,7 @@
 #pragma once
 // StageBombManager: the bomb's damage formula and the stage hooks the stage controller calls. The
 // bombs themselves are ghosts (their death opens a spotlight bomb); the hooks have nothing to do.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

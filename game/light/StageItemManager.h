@@ -3,7 +3,7 @@
 // switched on and off (its HUD button, the laser also by a double tap); its time runs down only while
 // the light is shown, and when it is spent the item is gone for the rest of the run. The HUD's item
 // buttons and gauges belong to the HUD and are not driven from here yet.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -10,13 +10,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/app/InputManager.h"
-#include "game/app/StageInputManager.h"
-#include "game/enemy/StageSe.h"
+#include "game/light/StageInputManager.h"
+#include "game/sound/StageSe.h"
 #include "game/light/StageItemManager.h"
 #include "game/menu/StageDressManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

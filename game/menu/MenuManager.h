@@ -4,7 +4,7 @@
 // sharing, ranking and review panels come with the menus.
 #include <functional>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -1,7 +1,7 @@
 #pragma once
 // StageCollectionManager: the collection of every ghost kind defeated. For now only the mapping
 // the ghosts need to count a defeat: an enemy id's place in the collection table.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/app/AppLayer.h"
+#include "game/base/AppLayer.h"
 #include "game/menu/MenuManager.h"
 
 namespace vellomir {

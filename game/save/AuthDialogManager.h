@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

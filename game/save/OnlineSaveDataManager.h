@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/crypto/Bytes.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

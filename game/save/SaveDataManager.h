@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/save/FreeTutorialId.h"
 #include "game/save/SaveCipher.h"
 #include "game/save/SaveRecord.h"

@@ -1,4 +1,4 @@
-#include "game/app/BootScene.h"
+#include "game/scenes/BootScene.h"
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
 

@@ -9,7 +9,7 @@
 #include "game/app/AtlasLoader.h"
 #include "game/app/InputManager.h"
 #include "game/app/SceneBase.h"
-#include "game/app/StageInputManager.h"
+#include "game/light/StageInputManager.h"
 #include "game/enemy/EnemyComponents.h"
 #include "game/scenes/ApplicationTemplate.h"
 #include "game/scenes/SceneAssembly.h"

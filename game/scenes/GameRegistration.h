@@ -2,7 +2,7 @@
 // RegisterGame: everything the game registers with the engine before its first scene loads: the
 // four scenes, the "Prefabs/Application" template, the game's component types for templates and the
 // execution orders. Call it once per runtime (again after Scenes::Reset or Resources::Clear).
-#include "game/app/SceneId.h"
+#include "game/base/SceneId.h"
 
 namespace vellomir {
 

@@ -1,4 +1,4 @@
-#include "game/app/LoadingScene.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
 

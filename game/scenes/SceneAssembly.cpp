@@ -2,7 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
-#include "game/app/AppLayer.h"
+#include "game/base/AppLayer.h"
 
 namespace vellomir {
 namespace {

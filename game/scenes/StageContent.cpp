@@ -7,7 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
-#include "game/app/AppLayer.h"
+#include "game/base/AppLayer.h"
 #include "game/enemy/StageEnemyManager.h"
 #include "game/hud/StageHudBuilder.h"
 #include "game/light/LightHitObject.h"
@@ -20,7 +20,7 @@
 #include "game/services/BannerAdsManager.h"
 #include "game/services/StageGSCManager.h"
 #include "game/stage/StageBgManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 namespace {

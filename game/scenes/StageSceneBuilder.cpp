@@ -1,10 +1,10 @@
-#include "game/app/StageInputManager.h"
-#include "game/app/StageScene.h"
+#include "game/light/StageInputManager.h"
+#include "game/scenes/StageScene.h"
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/StageContent.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

@@ -2,7 +2,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "game/app/TitleScene.h"
+#include "game/scenes/TitleScene.h"
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/UiParts.h"

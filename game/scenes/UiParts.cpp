@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/app/App.h"
-#include "game/app/AppLayer.h"
+#include "game/base/AppLayer.h"
 
 namespace vellomir {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // AnalyticsManager: play events for the analytics service. No service is connected yet, so the
 // run's events go nowhere.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

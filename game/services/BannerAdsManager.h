@@ -1,7 +1,7 @@
 #pragma once
 // BannerAdsManager: the bottom banner advertisement. There is no advertising service on the desktop
 // yet, so no banner is ever held: requesting and closing do nothing.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -1,7 +1,7 @@
 #pragma once
 // GSCManager: the games service (leaderboards, achievements). The desktop has no games service, so
 // the sign-in the title asks for fails at once and says so in the debug log.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -1,7 +1,7 @@
 #pragma once
 // StageGSCManager: decides which leaderboards and achievements a run reports. The games service has
 // no reports on the desktop yet, so for now these are the run's hooks and report nothing.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

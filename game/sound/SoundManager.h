@@ -19,7 +19,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/sound/SoundId.h"
 
 namespace vellomir {

@@ -19,9 +19,9 @@
 #include "game/services/BannerAdsManager.h"
 #include "game/services/StageGSCManager.h"
 #include "game/sound/SoundManager.h"
-#include "game/stage/LevelFormulas.h"
+#include "game/tuning/LevelFormulas.h"
 #include "game/stage/StageBgManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace vellomir {

@@ -18,7 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/data/StageDataManager.h"
 
 namespace vellomir {

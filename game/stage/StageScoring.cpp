@@ -5,9 +5,9 @@
 #include "game/light/StageLightManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundManager.h"
-#include "game/stage/KillScore.h"
+#include "game/tuning/KillScore.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace vellomir {

@@ -1,12 +1,13 @@
 #pragma once
 // TutorialManager: the tutorial runner, on the application object.
 // For now only what the application frame calls: no tutorial is built yet, so no trigger opens one
-// and Close has nothing to close; a stage waiting for the first tutorial is moved on (TriggerScene). IsTutorialClear already reads the save data as the runner will.
+// and Close has nothing to close (the stage scene moves a stage waiting for its first tutorial on).
+// IsTutorialClear already reads the save data as the runner will.
 #include <functional>
 #include <string>
 
-#include "game/app/SceneId.h"
-#include "game/app/Singleton.h"
+#include "game/base/SceneId.h"
+#include "game/base/Singleton.h"
 #include "game/tutorial/TutorialId.h"
 
 namespace vellomir {
@@ -16,9 +17,7 @@ public:
     // Builds the tutorials from the tables (called once by application start, after the save loads).
     void Setup() {}
     // Opens the first unfinished scene tutorial of that scene (called after each scene has set up).
-    // Until the tutorials are built, a stage waiting for its first tutorial is moved on to its start
-    // button instead, so a new player can play; the saved progress stays, for the real tutorials.
-    void TriggerScene(SceneId sceneId);
+    void TriggerScene(SceneId) {}
     // Opens the first unfinished custom tutorial of the scene whose trigger names param; onClose runs
     // when it closes.
     void TriggerCustom(SceneId, const std::string&, std::function<void()>) {}

@@ -3,7 +3,7 @@
 // For now only the arrows the loading scene hides; they have no pictures yet, so hiding is all there is.
 #include <glm/glm.hpp>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -12,7 +12,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Scenes.h"
 #include "engine/runtime/Runtime.h"
-#include "game/app/SceneId.h"
+#include "game/base/SceneId.h"
 #include "game/scenes/GameRegistration.h"
 
 namespace testing_support {

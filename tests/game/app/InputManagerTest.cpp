@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/app/InputManager.h"
-#include "game/app/StageInputManager.h"
+#include "game/light/StageInputManager.h"
 #include "game/scenes/GameRegistration.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "support/ManualFrame.h"
 
 namespace vellomir {

@@ -15,7 +15,7 @@
 #include "game/app/LoadingManager.h"
 #include "game/app/SceneBase.h"
 #include "game/app/SceneManager.h"
-#include "game/app/TitleScene.h"
+#include "game/scenes/TitleScene.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/Production.h"
 #include "game/sound/SoundManager.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/InputManager.h"
 #include "game/hud/StageHudBuilder.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "HudFixture.h"
 
 namespace vellomir {

@@ -7,7 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "game/light/StageItemManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "tests/game/enemy/StageFixture.h"
 
 namespace stage_test {

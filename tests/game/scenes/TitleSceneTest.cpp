@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "game/app/LoadingScene.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/app/SceneManager.h"
-#include "game/app/TitleScene.h"
+#include "game/scenes/TitleScene.h"
 #include "support/GameHarness.h"
 
 namespace vellomir {

@@ -1,6 +1,6 @@
-#include "game/stage/KillScore.h"
+#include "game/tuning/KillScore.h"
 
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

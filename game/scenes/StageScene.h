@@ -14,6 +14,7 @@ protected:
     void Initialize() override;
     engine::Routine Load() override;
     void Setup() override;
+    void TriggerTutorial() override;
 };
 
 }  // namespace vellomir

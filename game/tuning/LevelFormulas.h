@@ -1,7 +1,7 @@
 #pragma once
 // LevelFormulas: the values that grow with the saved upgrade levels (level 0: the item is not owned).
 // The stage controller and the bomb manager expose them as properties.
-#include "game/stage/StageParamData.h"
+#include "game/tuning/StageParamData.h"
 
 namespace vellomir {
 

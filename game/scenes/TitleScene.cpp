@@ -1,4 +1,4 @@
-#include "game/app/TitleScene.h"
+#include "game/scenes/TitleScene.h"
 
 #include "game/app/SceneManager.h"
 #include "game/save/SaveDataManager.h"

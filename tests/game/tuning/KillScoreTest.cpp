@@ -1,7 +1,7 @@
 // What a kill scores at a combo, in and out of a bonus.
 #include <gtest/gtest.h>
 
-#include "game/stage/KillScore.h"
+#include "game/tuning/KillScore.h"
 
 namespace vellomir {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/app/LoadingScene.h"
+#include "game/scenes/LoadingScene.h"
 
 #include "engine/resources/Resources.h"
 #include "game/app/SceneManager.h"

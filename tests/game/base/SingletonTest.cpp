@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "support/ManualFrame.h"
 
 namespace vellomir {

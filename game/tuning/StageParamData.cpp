@@ -1,4 +1,4 @@
-#include "game/stage/StageParamData.h"
+#include "game/tuning/StageParamData.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/app/SceneId.h"
+#include "game/base/SceneId.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/app/ResourceAudit.h"
+#include "game/audit/ResourceAudit.h"
 
 #include <cstdio>
 #include <filesystem>

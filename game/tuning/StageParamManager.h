@@ -4,8 +4,8 @@
 // below are fixed for the process. Each record field has a property of the same name.
 #include <glm/glm.hpp>
 
-#include "game/app/Singleton.h"
-#include "game/stage/StageParamData.h"
+#include "game/base/Singleton.h"
+#include "game/tuning/StageParamData.h"
 
 namespace vellomir {
 

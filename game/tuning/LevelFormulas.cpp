@@ -1,6 +1,6 @@
-#include "game/stage/LevelFormulas.h"
+#include "game/tuning/LevelFormulas.h"
 
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

@@ -1,10 +1,10 @@
-#include "game/app/StageInputManager.h"
+#include "game/light/StageInputManager.h"
 
 #include <algorithm>
 
 #include "game/app/InputManager.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

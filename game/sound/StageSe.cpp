@@ -1,4 +1,4 @@
-#include "game/enemy/StageSe.h"
+#include "game/sound/StageSe.h"
 
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundManager.h"

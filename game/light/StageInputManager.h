@@ -4,7 +4,7 @@
 // physical pixels, so a screen with more pixels moves the light further for the same swipe.
 #include <glm/glm.hpp>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace vellomir {
 

@@ -1,8 +1,8 @@
 // The tuning record's text form and the level formulas.
 #include <gtest/gtest.h>
 
-#include "game/stage/LevelFormulas.h"
-#include "game/stage/StageParamData.h"
+#include "game/tuning/LevelFormulas.h"
+#include "game/tuning/StageParamData.h"
 
 namespace vellomir {
 namespace {
