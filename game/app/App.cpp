@@ -15,8 +15,7 @@
 
 namespace vellomir {
 
-void App::Awake() {
-    Singleton<App>::Awake();
+void App::Initialize() {
     engine::DontDestroyOnLoad(gameObject());
     m_ready = false;
     engine::Time::SetTargetFrameRate(FRAME_RATE);

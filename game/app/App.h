@@ -23,7 +23,7 @@ public:
     void SetSystemCamera(engine::Camera* camera);
 
 protected:
-    void Awake() override;
+    void Initialize() override;
     void Start() override;
 
 private:

@@ -1,7 +1,10 @@
 #pragma once
 // Singleton<T>: the base of every manager. One live instance per type, reached through T::I().
-// Other code never keeps a manager; it asks T::I() at each use (a missing manager is a fault of the
-// scene's set-up, logged as "<Type>is nothing").
+// The instance is recorded when its component is created and cleared when it is destroyed, so
+// IsValid() means one thing: a T lives. A second T never initialises: it destroys its object at the
+// end of the frame. Other code never keeps a manager; it asks T::I() at each use. The managers a
+// scene needs are checked when the scene is assembled (RegisterSceneBuilder), so a missing one stops
+// the load with a sentence naming the builder instead of crashing at its first use.
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
@@ -12,39 +15,41 @@ namespace vellomir {
 template <class T>
 class Singleton : public engine::Component {
 public:
-    // The live instance; looked up among the loaded objects when none is recorded (may be nullptr).
+    // The live instance; nullptr, with the warning "<Type>is nothing", when there is none.
     static T* I() {
-        if (!s_instance) {
-            s_instance = engine::FindObjectOfType<T>();
-            if (!s_instance) engine::Log::Warning(engine::TypeName<T>() + "is nothing");
-        }
-        return s_instance.Get();
+        Singleton* instance = s_instance.Get();
+        if (!instance) engine::Log::Warning(engine::TypeName<T>() + "is nothing");
+        return static_cast<T*>(instance);
     }
-    // True when an instance is recorded and alive. Never searches.
+    // True from the creation of the instance until it is destroyed.
     static bool IsValid() { return static_cast<bool>(s_instance); }
 
-    // The creation hook; managers that extend it call this first.
-    void Awake() override {
-        if (CheckInstance() && m_isInitialized) return;
+    // The creation hook: the recorded instance initialises once; a duplicate destroys its object.
+    // Managers put their set-up in Initialize, so no duplicate ever runs it.
+    void Awake() final {
+        if (s_instance.Get() != this) {
+            engine::Destroy(gameObject());
+            return;
+        }
+        if (m_isInitialized) return;
         Initialize();
         m_isInitialized = true;
     }
 
 protected:
-    // Per-manager set-up, run once when the component is created.
-    virtual void Initialize() {}
-
-    // True when this object is the live instance; otherwise destroys this object (end of frame).
-    bool CheckInstance() {
-        if (I() == static_cast<T*>(this)) return true;
-        engine::Destroy(gameObject());
-        return false;
+    Singleton() {
+        if (!s_instance) s_instance = engine::Ref<Singleton>(this);
+    }
+    ~Singleton() override {
+        if (s_instance.Get() == this) s_instance.Reset();
     }
 
+    // Per-manager set-up, run once when the recorded instance is created (or first activated).
+    virtual void Initialize() {}
     bool isInitialized() const { return m_isInitialized; }
 
 private:
-    static inline engine::Ref<T> s_instance;
+    static inline engine::Ref<Singleton> s_instance;
     bool m_isInitialized = false;
 };
 

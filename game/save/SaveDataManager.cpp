@@ -35,8 +35,7 @@ engine::SettingsStore& Store() { return engine::Runtime::Settings(); }
 
 }  // namespace
 
-void SaveDataManager::Awake() {
-    Singleton::Awake();
+void SaveDataManager::Initialize() {
     if (m_rijndael) return;
     const std::optional<SaveSecrets> secrets = ConfiguredSecrets();
     ENGINE_ASSERT(secrets, "the save cipher needs SaveDataPass and SaveDataSalt in assets/Config/Game.json");

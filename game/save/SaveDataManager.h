@@ -83,8 +83,8 @@ public:
     const SaveRecord& record() const { return m_record; }
 
 protected:
-    // The creation hook: the singleton's, then the cipher from the configuration.
-    void Awake() override;
+    // Set-up: the cipher from the configuration.
+    void Initialize() override;
 
 private:
     const SaveCipher& Cipher() const;

@@ -89,6 +89,12 @@ void AddLoadingIcon(engine::GameObject& root) {
 
 }  // namespace
 
+SceneNeeds ApplicationNeeds() {
+    return Needs<App, SceneManager, InputManager, SaveDataManager, ServerDataManager, GlobalDataManager, SoundManager,
+                 TutorialManager, TutorialUIManager, AtlasManager, GSCManager, DebugManager, ScreenLockManager,
+                 AppDialogManager, FadeManager, LoadingManager>("BuildApplication (game/scenes/ApplicationTemplate.cpp)");
+}
+
 void BuildApplication(engine::GameObject& root) {
     AddManagers(root);
     AddScreenLock(root);

@@ -30,10 +30,10 @@ void RegisterComponentTypes() {
 }
 
 void RegisterScenes() {
-    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Boot)), BuildBootScene);
-    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Title)), BuildTitleScene);
-    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Stage)), BuildStageScene);
-    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Loading)), BuildLoadingScene);
+    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Boot)), BuildBootScene, {ApplicationNeeds()});
+    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Title)), BuildTitleScene, {ApplicationNeeds()});
+    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Stage)), BuildStageScene, StageSceneNeeds());
+    RegisterSceneBuilder(std::string(SceneIdName(SceneId::Loading)), BuildLoadingScene, {ApplicationNeeds()});
 }
 
 }  // namespace

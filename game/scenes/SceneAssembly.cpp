@@ -20,12 +20,20 @@ void VerifyScene(const std::string& sceneName) {
                                                   "\" has no system camera assigned");
 }
 
+void VerifyNeeds(const std::string& sceneName, const std::vector<SceneNeeds>& needs) {
+    for (const SceneNeeds& need : needs)
+        for (const SceneNeeds::Manager& manager : need.managers)
+            ENGINE_ASSERT(manager.isValid(), "scene \"" + sceneName + "\" was assembled without " + manager.type + ": " +
+                                                 need.builder + " must add it");
+}
+
 }  // namespace
 
-void RegisterSceneBuilder(const std::string& sceneName, std::function<void()> builder) {
-    engine::Scenes::Register(sceneName, [sceneName, builder = std::move(builder)] {
+void RegisterSceneBuilder(const std::string& sceneName, std::function<void()> builder, std::vector<SceneNeeds> needs) {
+    engine::Scenes::Register(sceneName, [sceneName, builder = std::move(builder), needs = std::move(needs)] {
         builder();
         VerifyScene(sceneName);
+        VerifyNeeds(sceneName, needs);
     });
 }
 

@@ -10,11 +10,13 @@
 #include "game/base/AppLayer.h"
 #include "game/enemy/StageEnemyManager.h"
 #include "game/hud/StageHudBuilder.h"
+#include "game/hud/StageUIManager.h"
 #include "game/light/LightHitObject.h"
 #include "game/light/StageBombManager.h"
 #include "game/light/StageItemManager.h"
 #include "game/light/StageLightManager.h"
 #include "game/menu/StageCollectionManager.h"
+#include "game/menu/MenuManager.h"
 #include "game/menu/StageMenuBuilder.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/BannerAdsManager.h"
@@ -131,6 +133,14 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
 }
 
 }  // namespace
+
+std::vector<SceneNeeds> StageContentNeeds() {
+    return {Needs<StageUIManager>("BuildStageHud (game/hud/StageHudBuilder.cpp)"),
+            Needs<MenuManager, MenuUIManager>("BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
+            Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager, StageCollectionManager,
+                  StageGSCManager, BannerAdsManager, AnalyticsManager, StageBgManager>(
+                "BuildStageContent (game/scenes/StageContent.cpp)")};
+}
 
 void BuildStageContent(StageManager& stage) {
     BuildStageHud(nullptr);

@@ -11,6 +11,9 @@
 //   managers          the HUD, the menu, the light, the enemies, the items, the bombs, the services
 //
 // Ghosts and the stage's light live on Default3D, the background on Bg3D, the HUD on UI.
+#include <vector>
+
+#include "game/scenes/SceneAssembly.h"
 #include "game/stage/StageManager.h"
 
 namespace vellomir {
@@ -18,5 +21,7 @@ namespace vellomir {
 // Builds the content under no parent (scene roots) and hands the stage controller its two cameras.
 // The stage controller (and the stage parameters) are the scene's own.
 void BuildStageContent(StageManager& stage);
+// The managers BuildStageContent makes (the HUD's and the menu's builders included).
+std::vector<SceneNeeds> StageContentNeeds();
 
 }  // namespace vellomir

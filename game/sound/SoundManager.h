@@ -71,8 +71,6 @@ public:
     engine::AudioSource& GetAudioSource(Type type, int channel);
 
 protected:
-    // Replaces the singleton's hook: nothing is recorded until I() is read.
-    void Awake() override {}
     void OnDestroy() override;
 
 private:

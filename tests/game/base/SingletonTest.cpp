@@ -1,5 +1,5 @@
-// The single-instance rule: the first recorded manager stays, a second one still initialises once
-// and is gone at the end of the frame; IsValid never searches.
+// The single-instance rule: the instance is recorded when it is created and cleared when it is
+// destroyed; a second one never initialises and is gone at the end of the frame.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -17,13 +17,7 @@ protected:
     void Initialize() override { ++s_initializeCount; }
 };
 
-// Replaces the creation hook without the base, as the sound manager does.
-class LazyManager : public Singleton<LazyManager> {
-protected:
-    void Awake() override {}
-};
-
-TEST(Singleton, ASecondInstanceInitialisesThenIsDestroyedAtTheEndOfTheFrame) {
+TEST(Singleton, ASecondInstanceNeverInitialisesAndIsDestroyedAtTheEndOfTheFrame) {
     testing_support::ManualFrame frame;
     CountingManager::s_initializeCount = 0;
     auto& first = engine::GameObject::Create("First").AddComponent<CountingManager>();
@@ -31,33 +25,35 @@ TEST(Singleton, ASecondInstanceInitialisesThenIsDestroyedAtTheEndOfTheFrame) {
     secondObject.AddComponent<CountingManager>();
     engine::Ref<engine::GameObject> second(secondObject);
 
-    EXPECT_EQ(CountingManager::s_initializeCount, 2);
+    EXPECT_EQ(CountingManager::s_initializeCount, 1);
     EXPECT_EQ(CountingManager::I(), &first);
     EXPECT_TRUE(second) << "destruction waits for the end of the frame";
     frame.Run();
     EXPECT_FALSE(second);
     EXPECT_EQ(CountingManager::I(), &first);
+    EXPECT_EQ(CountingManager::s_initializeCount, 1);
 }
 
-TEST(Singleton, IAfterTheRecordedInstanceDiesLooksUpTheNextOne) {
+TEST(Singleton, IsValidFollowsTheInstanceFromCreationToDestruction) {
     testing_support::ManualFrame frame;
-    auto& firstObject = engine::GameObject::Create("First");
-    firstObject.AddComponent<CountingManager>();
-    engine::Destroy(firstObject);
+    CountingManager::s_initializeCount = 0;
+    // Created on an inactive object: recorded at once, initialised when the object first activates.
+    auto& object = engine::GameObject::Create("Inactive");
+    object.SetActive(false);
+    auto& manager = object.AddComponent<CountingManager>();
+    EXPECT_TRUE(CountingManager::IsValid()) << "recorded without anyone reading I()";
+    EXPECT_EQ(CountingManager::s_initializeCount, 0);
+    object.SetActive(true);
+    EXPECT_EQ(CountingManager::s_initializeCount, 1);
+    EXPECT_EQ(CountingManager::I(), &manager);
+
+    engine::Destroy(object);
     frame.Run();
     EXPECT_FALSE(CountingManager::IsValid());
-
     auto& next = engine::GameObject::Create("Next").AddComponent<CountingManager>();
+    EXPECT_TRUE(CountingManager::IsValid());
     EXPECT_EQ(CountingManager::I(), &next);
-}
-
-TEST(Singleton, IsValidStaysFalseUntilIIsReadWhenTheCreationHookSkipsTheBase) {
-    testing_support::ManualFrame frame;
-    auto& lazy = engine::GameObject::Create("Lazy").AddComponent<LazyManager>();
-    frame.Run();
-    EXPECT_FALSE(LazyManager::IsValid());
-    EXPECT_EQ(LazyManager::I(), &lazy);
-    EXPECT_TRUE(LazyManager::IsValid());
+    EXPECT_EQ(CountingManager::s_initializeCount, 2);
 }
 
 TEST(Singleton, IWithNoInstanceWarnsWithTheTypeNameRightBeforeIsNothing) {

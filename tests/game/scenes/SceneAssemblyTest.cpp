@@ -10,6 +10,7 @@
 #include "game/scenes/StageScene.h"
 #include "game/scenes/TitleScene.h"
 #include "game/scenes/SceneAssembly.h"
+#include "game/scenes/SceneBuilders.h"
 #include "support/GameHarness.h"
 
 namespace vellomir {
@@ -49,6 +50,16 @@ TEST_F(SceneAssemblyDeathTest, AMissingPartIsNamedWithItsScene) {
 
     RegisterSceneBuilder("Blind", [] { engine::GameObject::Create("BlindScene").AddComponent<LoadingScene>(); });
     EXPECT_DEATH(engine::Scenes::LoadNow("Blind"), "scene \"Blind\": the controller on \"BlindScene\" has no system camera");
+}
+
+TEST_F(SceneAssemblyDeathTest, AManagerTheSceneNeedsIsNamedWithTheBuilderToFix) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing_support::GameHarness game;
+    game.Launch(SceneId::Boot);
+    // The stage's managers without the stage content: the first missing one is named with its builder.
+    RegisterSceneBuilder("Bare", [] { MakeController<LoadingScene>("Bare"); }, StageSceneNeeds());
+    EXPECT_DEATH(engine::Scenes::LoadNow("Bare"),
+                 "scene \"Bare\" was assembled without StageParamManager: BuildStageScene \\(game/scenes/StageSceneBuilder.cpp\\) must add it");
 }
 
 TEST_F(SceneAssemblyDeathTest, AFirstSceneWhoseObjectNamesNoSceneIsASetUpFault) {

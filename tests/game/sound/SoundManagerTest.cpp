@@ -158,13 +158,12 @@ TEST_F(SoundManagerTest, TheSourcesLiveOnOneSoundObjectKeptAcrossScenesAndGoneWi
     EXPECT_FALSE(kept);
 }
 
-TEST(SoundManagerSingleton, IsValidStaysFalseUntilIIsFirstRead) {
+TEST(SoundManagerSingleton, IsValidFromCreationLikeEveryManager) {
     testing_support::ManualFrame frame;
     auto& sound = engine::GameObject::Create("Managers").AddComponent<SoundManager>();
-    frame.Run();
-    EXPECT_FALSE(SoundManager::IsValid());
-    EXPECT_EQ(SoundManager::I(), &sound);
     EXPECT_TRUE(SoundManager::IsValid());
+    frame.Run();
+    EXPECT_EQ(SoundManager::I(), &sound);
 }
 
 }  // namespace
