@@ -179,8 +179,18 @@ void Physics::Step() {
     }
     while (old < m_contacts.size()) ended.push_back(std::move(m_contacts[old++]));
     m_contacts = std::move(next);
+    m_isDispatching = true;
     for (const Contact& contact : ended) Dispatch(EventKind::Exit, contact);
     for (const auto& [kind, index] : events) Dispatch(kind, m_contacts[index]);
+    m_isDispatching = false;
+    std::vector<std::function<void()>> deferred = std::move(m_afterContacts);
+    m_afterContacts.clear();
+    for (auto& work : deferred) work();
+}
+
+void Physics::AfterContacts(std::function<void()> work) {
+    if (s_current && s_current->m_isDispatching) s_current->m_afterContacts.push_back(std::move(work));
+    else work();
 }
 
 void Physics::Dispatch(EventKind kind, const Contact& contact) {

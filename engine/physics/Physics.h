@@ -5,6 +5,7 @@
 // step's pairs and buffers begin / continue / end events; after the step the events are handed to
 // the components of both objects in a stable order (by the volumes' creation order). A volume that
 // is disabled, deactivated or destroyed ends its contacts on the next step.
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     int Simulate(float deltaSeconds);
     // One step and its events.
     void Step();
+    // Runs work once every contact event of the step being handed out has been handed out (at once
+    // when no step is handing events out, or no physics world runs). A hook whose work must not be
+    // seen by the rest of its step's events (a new wave of volumes, say) defers it here.
+    static void AfterContacts(std::function<void()> work);
 
     std::size_t ContactCount() const { return m_contacts.size(); }
 
@@ -66,6 +71,8 @@ private:
     float m_accumulator = 0.0f;
     std::uint32_t m_layerMasks[32];
     Physics* m_previous = nullptr;
+    bool m_isDispatching = false;
+    std::vector<std::function<void()>> m_afterContacts;
 };
 
 }  // namespace engine

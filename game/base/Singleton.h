@@ -12,8 +12,9 @@
 
 namespace vellomir {
 
-template <class T>
-class Singleton : public engine::Component {
+// Base is the component type the manager extends (a seam the manager implements, say).
+template <class T, class Base = engine::Component>
+class Singleton : public Base {
 public:
     // The live instance; nullptr, with the warning "<Type>is nothing", when there is none.
     static T* I() {
@@ -28,7 +29,7 @@ public:
     // Managers put their set-up in Initialize, so no duplicate ever runs it.
     void Awake() final {
         if (s_instance.Get() != this) {
-            engine::Destroy(gameObject());
+            engine::Destroy(this->gameObject());
             return;
         }
         if (m_isInitialized) return;

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/hud/StageUIManager.h"
-#include "game/stage/StageManager.h"
+#include "game/run/RunReports.h"
 
 namespace vellomir {
 
@@ -50,7 +50,7 @@ glm::vec3 DamageTextPosition(engine::Transform& enemy, engine::Transform& root, 
     engine::Transform* stage = enemy.parent();
     if (s_map.frame != engine::Time::frameCount() || s_map.root.Get() != &root || s_map.stage.Get() != stage) {
         auto* rect = root.gameObject().GetComponent<engine::RectTransform>();
-        engine::Camera* camera = StageManager::IsValid() ? StageManager::I()->cam() : nullptr;
+        engine::Camera* camera = RunReports::IsValid() ? RunReports::I()->run().cam() : nullptr;
         engine::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
         glm::vec2 o, x, y;
         if (!rect || !camera || !canvas || !Project(stage, *rect, *camera, *canvas, {0, 0}, o) ||

@@ -15,8 +15,8 @@
 #include "game/enemy/StageEnemyManager.h"
 #include "game/light/StageItemManager.h"
 #include "game/menu/StageCollectionManager.h"
+#include "game/run/RunReports.h"
 #include "game/save/SaveDataManager.h"
-#include "game/stage/StageManager.h"
 #include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
@@ -57,7 +57,7 @@ void EnemyBase::Update() {
         text->transform().SetLocalPosition(DamageTextPosition(transform(), *root, m_damagePos));
     text->transform().SetLocalScale(DamageFontScale);
     // During a bonus the number cycles through the rainbow instead of the item colours.
-    bool isBonus = StageManager::I()->IsBonus();
+    bool isBonus = RunReports::I()->run().IsBonus();
     if (m_textRainbow) m_textRainbow->SetEnabled(isBonus);
     if (isBonus) return;
     const StageItemManager* items = StageItemManager::I();
@@ -194,14 +194,8 @@ void EnemyBase::Damage(int damage) {
 void EnemyBase::Die() {
     PrevDeath();
     StageEnemyManager::I()->Death(this);
-    StageManager* stage = StageManager::I();
-    glm::vec3 pos = transform().position();
-    stage->EndAttack(nullptr);
-    stage->AddCombo(pos);
-    stage->ShowBonusEffect(pos);
-    stage->AddScore(m_Score, pos);
-    stage->AddTime(StageParamManager::I()->ENEMY_DEATH_ADD_TIME_NORMAL() / 100.0f);
-    stage->AddBonus();
+    RunReports::I()->ReportKill(
+        {transform().position(), m_Score, StageParamManager::I()->ENEMY_DEATH_ADD_TIME_NORMAL() / 100.0f});
     CountDefeat(m_id);
 }
 

@@ -12,7 +12,6 @@
 #include "game/enemy/EnemyMoveFix.h"
 #include "game/enemy/EnemyStay.h"
 #include "game/enemy/TemplateMaterial.h"
-#include "game/light/LightHitObject.h"
 
 namespace vellomir {
 
@@ -63,7 +62,6 @@ void RegisterEnemyComponents() {
         .Field("m_color", &TemplateMaterial::m_color)
         .Field("m_blend", &TemplateMaterial::m_blend)
         .Field("m_lit", &TemplateMaterial::m_lit);
-    engine::ComponentRegistry::Register<LightHitObject>("LightHitObject");
 }
 
 }  // namespace vellomir

@@ -6,7 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Random.h"
-#include "game/stage/StageManager.h"
+#include "game/run/RunReports.h"
 #include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
@@ -15,11 +15,11 @@ namespace {
 
 float DegreesToRadians(float degrees) { return degrees * glm::pi<float>() / 180.0f; }
 
-bool OutsideX(float x) { return x > StageManager::MOVE_ENEMY_X_MAX || x < StageManager::MOVE_ENEMY_X_MIN; }
+bool OutsideX(float x) { return x > RunState::MOVE_ENEMY_X_MAX || x < RunState::MOVE_ENEMY_X_MIN; }
 
 bool OutsideY(float y) {
-    const StageManager* stage = StageManager::I();
-    return y > stage->MOVE_ENEMY_Y_MAX() || y < stage->MOVE_ENEMY_Y_MIN();
+    const RunState& run = RunReports::I()->run();
+    return y > run.MOVE_ENEMY_Y_MAX() || y < run.MOVE_ENEMY_Y_MIN();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/enemy/SpawnLayout.h"
 #include "game/hud/StageUIManager.h"
 #include "game/light/StageLightManager.h"
-#include "game/stage/StageManager.h"
+#include "game/run/RunReports.h"
 #include "game/tuning/StageParamManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -27,8 +27,8 @@ constexpr int BATTERY_FIRST_LAYOUT = 10;
 constexpr std::array BOSS_ROWS{11, 24, 37, 49};
 
 const StageData& CurrentStageData(int offset = 0) {
-    const StageManager* stage = StageManager::I();
-    return stage->stageDataManager().GetStageData(stage->NowStageNo() + offset);
+    const RunState& run = RunReports::I()->run();
+    return run.stageDataManager().GetStageData(run.NowStageNo() + offset);
 }
 
 }  // namespace
@@ -54,8 +54,7 @@ void StageEnemyManager::Load() {
 }
 
 void StageEnemyManager::LoadStageData(int stageNo) {
-    const StageManager* stage = StageManager::I();
-    const StageDataManager& stages = stage->stageDataManager();
+    const StageDataManager& stages = RunReports::I()->run().stageDataManager();
     const StageData& data = stages.GetStageData(stageNo);
     m_positionNo = data.m_positionNo != 0 ? data.m_positionNo : 1;
     m_nowPoses = LoadSpawnLayout(m_positionNo);
@@ -161,7 +160,7 @@ void StageEnemyManager::Prune() {
 void StageEnemyManager::CheckNextStage() {
     if (TutorialManager::IsValid() && TutorialManager::I()->IsOpen()) return;
     Prune();
-    if (static_cast<int>(m_enemies.size()) <= CurrentStageData(1).m_nextStageEnemyNum) StageManager::I()->NextStage();
+    if (static_cast<int>(m_enemies.size()) <= CurrentStageData(1).m_nextStageEnemyNum) RunReports::I()->ReportFewLeft();
 }
 
 void StageEnemyManager::Death(EnemyBase* enemy) {
@@ -179,7 +178,7 @@ void StageEnemyManager::Death(EnemyBase* enemy) {
 engine::Routine StageEnemyManager::DelayDeath(engine::Ref<EnemyBase> enemy) {
     if (enemy && enemy->hasBattery()) {
         float time = StageParamManager::I()->STAGE_CLEAR_ADD_TIME_NORMAL() / 100.0f;
-        StageManager::I()->AddTime(time);
+        RunReports::I()->ReportTimeBack(time);
         if (StageUIManager* hud = StageUIManager::I()) hud->StartAddTimeAnim(time, enemy->transform().position(), nullptr);
     }
     while (enemy && enemy->deathAnim() && enemy->deathAnim()->isPlaying()) co_await engine::NextFrame{};
@@ -190,6 +189,7 @@ void StageEnemyManager::Escape(EnemyBase* enemy) {
     if (!enemy) return;
     Remove(enemy);
     engine::Destroy(enemy->gameObject());
+    RunReports::I()->ReportEscape();
     CheckNextStage();
 }
 
@@ -198,6 +198,7 @@ void StageEnemyManager::Eatable(EnemyBase* eatEnemy, EnemyBase* eatableEnemy) {
     eatEnemy->Eat(eatableEnemy);
     Remove(eatableEnemy);
     engine::Destroy(eatableEnemy->gameObject());
+    RunReports::I()->ReportEscape();
     CheckNextStage();
 }
 

@@ -2,8 +2,8 @@
 // StageEnemyManager: the registry of live ghosts. It loads the enemy templates, reads each stage's
 // spawn layout and enemy list, creates the ghosts on the shuffled spawn points (one of them carrying
 // the stage's battery), keeps the live list in the order ghosts were added and finishes every death,
-// escape and eating. When the live count falls to the next stage's threshold it calls the stage
-// controller's NextStage, whose ghosts join the survivors of the same run.
+// escape and eating. When the live count falls to the next stage's threshold it reports few left
+// (RunReports); the stage controller then starts the next stage, whose ghosts join the survivors.
 #include <array>
 #include <map>
 #include <memory>

@@ -68,7 +68,7 @@ engine::Button& MakeButton(engine::Transform& parent, const std::string& name, g
     engine::Image& plate = MakeImage(parent, name, position, size, sprite);
     plate.SetRaycastTarget(true);
     auto& button = plate.gameObject().AddComponent<engine::Button>();
-    button.onClick().AddListener(std::move(onClick));
+    if (onClick) button.onClick().AddListener(std::move(onClick));
     return button;
 }
 

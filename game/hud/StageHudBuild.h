@@ -3,6 +3,7 @@
 // Each builds its objects under the canvas and wires the manager's references to them. Positions are
 // those of the 720 x 1280 layout; InitFrame raises the upper parts on taller screens.
 #include "engine/core/Transform.h"
+#include "game/hud/StageHudBuilder.h"
 #include "game/hud/StageUIManager.h"
 
 namespace vellomir::stage_hud {
@@ -17,13 +18,13 @@ void BuildBoard(StageUIManager& hud, engine::Transform& bottom);
 // the bonus gauge and the target marker.
 void BuildFrame(StageUIManager& hud, engine::Transform& canvas);
 // Score, kills, pause button and the bonus line.
-void BuildTop(StageUIManager& hud, engine::Transform& canvas);
+void BuildTop(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons);
 // The finger marker, and the group that keeps to the bottom edge: battery with its percentage and the
 // add-time charge, combo, item buttons and the prompts.
 void BuildBottom(StageUIManager& hud, engine::Transform& bottom);
 // The score pop-ups, the combo sparkle and the bonus banner.
 void BuildEffects(StageUIManager& hud, engine::Transform& canvas);
 // Start button, result backdrop and result stand-in, end effect, pause menu.
-void BuildScreens(StageUIManager& hud, engine::Transform& canvas);
+void BuildScreens(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons);
 
 }  // namespace vellomir::stage_hud

@@ -10,7 +10,7 @@
 
 namespace vellomir {
 
-StageUIManager& BuildStageHud(engine::Transform* parent) {
+StageUIManager& BuildStageHud(engine::Transform* parent, const StageHudButtons& buttons) {
     engine::GameObject& root = engine::GameObject::Create("StageUI", parent);
     root.SetLayer(AppLayerIndex(AppLayer::UI));
     auto& canvas = root.AddComponent<engine::Canvas>();
@@ -30,9 +30,9 @@ StageUIManager& BuildStageHud(engine::Transform* parent) {
     stage_hud::BuildFrame(hud, layout);
     hud.m_damageTextRoot = &hud_parts::MakeFill(layout, "DamageTextRoot");
     stage_hud::BuildBottom(hud, bottom.transform());
-    stage_hud::BuildTop(hud, layout);
+    stage_hud::BuildTop(hud, layout, buttons);
     stage_hud::BuildEffects(hud, layout);
-    stage_hud::BuildScreens(hud, layout);
+    stage_hud::BuildScreens(hud, layout, buttons);
     return hud;
 }
 

@@ -4,21 +4,12 @@
 #include "engine/ui/RawImage.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
-#include "game/stage/StageManager.h"
 
 namespace vellomir::stage_hud {
 
 using namespace hud_parts;
 
 namespace {
-
-// Each press reaches the stage controller of the moment (none: the press does nothing).
-template <void (StageManager::*Handler)()>
-std::function<void()> OnStage() {
-    return [] {
-        if (StageManager* stage = StageManager::I()) (stage->*Handler)();
-    };
-}
 
 engine::Button& MakePanelButton(engine::Transform& parent, const char* name, glm::vec2 position, const char* label,
                                 std::function<void()> onClick) {
@@ -27,11 +18,11 @@ engine::Button& MakePanelButton(engine::Transform& parent, const char* name, glm
     return button;
 }
 
-void BuildPauseMenu(StageUIManager& hud, engine::Transform& canvas) {
+void BuildPauseMenu(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons) {
     engine::Image& panel = MakeFillImage(canvas, "PauseMenu", {}, {0.04f, 0.04f, 0.1f, 0.85f});
     panel.SetRaycastTarget(true);  // play underneath takes no touches
-    MakePanelButton(panel.transform(), "Continue", {0.0f, 100.0f}, "CONTINUE", OnStage<&StageManager::OnPushPauseClose>());
-    MakePanelButton(panel.transform(), "GiveUp", {0.0f, -80.0f}, "GIVE UP", OnStage<&StageManager::OnPushPauseGiveUp>());
+    MakePanelButton(panel.transform(), "Continue", {0.0f, 100.0f}, "CONTINUE", buttons.onPauseClose);
+    MakePanelButton(panel.transform(), "GiveUp", {0.0f, -80.0f}, "GIVE UP", buttons.onPauseGiveUp);
     hud.m_pauseMenu = &panel.gameObject();
 }
 
@@ -55,13 +46,12 @@ void BuildEndEffect(StageUIManager& hud, engine::Transform& canvas) {
 
 }  // namespace
 
-void BuildScreens(StageUIManager& hud, engine::Transform& canvas) {
-    engine::Button& start = MakeButton(canvas, "StartButton", {0.0f, -320.0f}, {360.0f, 128.0f}, "start",
-                                       OnStage<&StageManager::OnPushStart>());
+void BuildScreens(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons) {
+    engine::Button& start = MakeButton(canvas, "StartButton", {0.0f, -320.0f}, {360.0f, 128.0f}, "start", buttons.onStart);
     hud.m_startButton = &start;
     BuildResult(hud, canvas);
     BuildEndEffect(hud, canvas);
-    BuildPauseMenu(hud, canvas);
+    BuildPauseMenu(hud, canvas, buttons);
 }
 
 }  // namespace vellomir::stage_hud

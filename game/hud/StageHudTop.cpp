@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
-#include "game/stage/StageManager.h"
 
 namespace vellomir::stage_hud {
 
@@ -17,7 +16,7 @@ constexpr float SCORE_RIGHT_X = 130.0f;
 constexpr glm::vec2 SCORE_DIGIT{30.0f, 42.0f};
 constexpr int SCORE_DIGITS = 8;
 
-void BuildScore(StageUIManager& hud, engine::Transform& top) {
+void BuildScore(StageUIManager& hud, engine::Transform& top, const StageHudButtons& buttons) {
     engine::Image& plate = MakeImage(top, "Score", {0.0f, SCORE_Y}, {330.0f, 58.0f}, "panel_dark");
     UINumber& digits = MakeNumber(plate.transform(), "Digits", SCORE_DIGITS, SCORE_DIGIT, SCORE_RIGHT_X, 0.0f, "num_");
     auto& score = plate.gameObject().AddComponent<UIScoreHelper>();
@@ -27,9 +26,7 @@ void BuildScore(StageUIManager& hud, engine::Transform& top) {
     MakeText(top, "KillLabel", {-318.0f, SCORE_Y}, {64.0f, 40.0f}, 22, "KILL", GOLD);
     hud.m_enemyNumber = &MakeNumber(top, "Kills", 3, {26.0f, 36.0f}, -206.0f, SCORE_Y, "num_");
 
-    engine::Button& pause = MakeButton(top, "PauseButton", {318.0f, SCORE_Y}, {64.0f, 64.0f}, "gf_pu", [] {
-        if (StageManager* stage = StageManager::I()) stage->OnPushPause();
-    });
+    engine::Button& pause = MakeButton(top, "PauseButton", {318.0f, SCORE_Y}, {64.0f, 64.0f}, "gf_pu", buttons.onPause);
     MakeImage(pause.transform(), "Icon", {}, {36.0f, 36.0f}, "stop");
     hud.m_pauseButton = &pause;
 }
@@ -48,13 +45,13 @@ void BuildBonusLine(StageUIManager& hud, engine::Transform& top) {
 
 }  // namespace
 
-void BuildTop(StageUIManager& hud, engine::Transform& canvas) {
+void BuildTop(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons) {
     // Hangs from the top edge of the 16:9 layout; InitFrame raises it on taller screens.
     engine::RectTransform& top = MakeRect(canvas, "Top", {0.0f, 640.0f}, {720.0f, 0.0f});
     top.SetPivot({0.5f, 1.0f});
     top.SetAnchoredPosition({0.0f, 640.0f});
     hud.m_topRoot = &top;
-    BuildScore(hud, top.transform());
+    BuildScore(hud, top.transform(), buttons);
     BuildBonusLine(hud, top.transform());
 }
 

@@ -10,8 +10,8 @@
 #include "game/app/InputManager.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/StageSprites.h"
+#include "game/run/RunReports.h"
 #include "game/save/SaveDataManager.h"
-#include "game/stage/StageManager.h"
 #include "game/tuning/StageParamManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui_anim/GraphicColor.h"
@@ -115,12 +115,6 @@ void StageUIManager::AssignSprites() {
 
 // --- The per-frame refresh ---
 
-void StageUIManager::Update() {
-    const StageManager* stage = StageManager::I();
-    if (!stage) return;
-    Refresh({stage->LimitTimeRatio(), stage->LimitTimeRatioOrg(), stage->EnemyCount(), stage->isPlay()});
-}
-
 void StageUIManager::Refresh(const StageView& stage) {
     if (stage.limitTimeRatioOrg != m_oldLimitTimeRatio) {
         RefreshTime(stage.limitTimeRatio, stage.limitTimeRatioOrg);
@@ -220,8 +214,7 @@ engine::Rect StageUIManager::InitFrame(const engine::Camera& camera) {
 float StageUIManager::GetHeightRatio() const { return m_frame ? m_frame->size().y / FRAME_SIZE : 1.0f; }
 
 glm::vec3 StageUIManager::WorldToParent(glm::vec3 world, const engine::GameObject& part) const {
-    const StageManager* stage = StageManager::I();
-    const engine::Camera* camera = stage ? stage->cam() : nullptr;
+    const engine::Camera* camera = RunReports::IsValid() ? RunReports::I()->run().cam() : nullptr;
     const engine::Transform* parent = part.transform().parent();
     const engine::RectTransform* layout = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!layout) layout = m_uiCanvas.Get();
@@ -260,10 +253,10 @@ void StageUIManager::ShowEnemyScore(int score, glm::vec3 pos, std::function<void
     auto idle = std::find_if(m_enemyScores.begin(), m_enemyScores.end(),
                              [](const engine::Ref<UIEnemyScoreText>& popup) { return popup && !popup->enabled(); });
     if (idle == m_enemyScores.end()) return;
-    const StageManager* stage = StageManager::I();
+    bool isBonus = RunReports::IsValid() && RunReports::I()->run().IsBonus();
     UIEnemyScoreText& popup = **idle;
     popup.SetEnabled(true);
-    popup.StartAnim(score, WorldToParent(pos, popup.gameObject()), stage && stage->IsBonus(), [onComplete = std::move(onComplete)](bool isBonus) {
+    popup.StartAnim(score, WorldToParent(pos, popup.gameObject()), isBonus, [onComplete = std::move(onComplete)](bool isBonus) {
         if (onComplete) onComplete(isBonus);
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // StageUIManager: everything drawn over the stage. It decides nothing: the stage controller, the item
-// manager, the enemy registry and the tutorial hooks call it, and once a frame it refreshes the time
-// battery (with its low-time blinking and smoke), the kill counter and the finger marker by itself.
+// manager, the enemy registry and the tutorial hooks call it, and once a frame the stage controller
+// tells it its view (Refresh): the time battery (with its low-time blinking and smoke), the kill
+// counter and the finger marker follow.
 //
 //   StageUIManager.cpp   start-up, the per-frame refresh, the screen layout and the operations
 //   StageUIEffects.cpp   the timed effects: add-time charge, combo pop, item-gauge fill, bonus banner,
@@ -168,7 +169,7 @@ public:
     void TutorialStartAnimItemUseWide() { StartRoutine(UpdateAnimItemUseWide()); }
     void TutorialStartAnimItemUseLaser() { StartRoutine(UpdateAnimItemUseLaser()); }
 
-    // What the per-frame refresh reads of the stage controller.
+    // What the stage controller tells the HUD each frame.
     struct StageView {
         float limitTimeRatio = 0.0f;     // clamped to 0..1
         float limitTimeRatioOrg = 0.0f;  // unclamped: above 1 after time was given back
@@ -176,7 +177,7 @@ public:
         bool isPlay = false;             // TOUCH, SWIPE or PLAY
     };
     // The refresh: time battery, colours, percentage, blinking and smoke when the time changed, the
-    // kill counter when it changed, and the finger marker (Update calls it with the stage's state).
+    // kill counter when it changed, and the finger marker (the stage controller calls it every frame).
     void Refresh(const StageView& stage);
 
     // --- The timed effects (StageUIEffects.cpp); the operations above start them ---
@@ -242,7 +243,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     template <class T>

@@ -3,17 +3,17 @@
 #include "engine/core/Time.h"
 #include "game/app/InputManager.h"
 #include "game/light/StageLightManager.h"
-#include "game/stage/StageManager.h"
+#include "game/run/RunLevels.h"
+#include "game/run/RunReports.h"
 
 namespace vellomir {
 
 void StageItemManager::Init() {
-    const StageManager* stage = StageManager::I();
     m_isWideOnOff = m_isLaserOnOff = false;
-    m_wideEnableTime = stage->LIGHT_SIZE_TIME();
-    m_wideItemCount = stage->LIGHT_ITEM_NUM();
-    m_laserEnableTime = stage->LASER_TIME();
-    m_laserItemCount = stage->LASER_ITEM_NUM();
+    m_wideEnableTime = RunLevels::LightSizeTime();
+    m_wideItemCount = RunLevels::LightItemNum();
+    m_laserEnableTime = RunLevels::LaserTime();
+    m_laserItemCount = RunLevels::LaserItemNum();
 }
 
 void StageItemManager::UpdateItem() {
@@ -35,16 +35,14 @@ void StageItemManager::UpdateItem(int& count, float& enableTime, bool& isOnOff, 
 }
 
 void StageItemManager::OnPushWideItem() {
-    const StageManager* stage = StageManager::I();
-    if (!stage->HasWideItem() || !stage->isPlay() || m_wideItemCount <= 0) return;
+    if (!RunLevels::HasWideItem() || !RunReports::I()->run().isPlay() || m_wideItemCount <= 0) return;
     m_isWideOnOff = !m_isWideOnOff;
     if (m_isWideOnOff) StageLightManager::I()->SetWideItem();
     else StageLightManager::I()->ResetWideItem();
 }
 
 void StageItemManager::OnPushLasetItem() {
-    const StageManager* stage = StageManager::I();
-    if (!stage->HasLaserItem() || !stage->isPlay() || m_laserItemCount <= 0) return;
+    if (!RunLevels::HasLaserItem() || !RunReports::I()->run().isPlay() || m_laserItemCount <= 0) return;
     m_isLaserOnOff = !m_isLaserOnOff;
     if (m_isLaserOnOff) StageLightManager::I()->SetLaserItem();
     else StageLightManager::I()->ResetLaserItem();

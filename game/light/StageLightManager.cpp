@@ -14,8 +14,8 @@
 #include "game/sound/StageSe.h"
 #include "game/light/StageItemManager.h"
 #include "game/menu/StageDressManager.h"
+#include "game/run/RunReports.h"
 #include "game/save/SaveDataManager.h"
-#include "game/stage/StageManager.h"
 #include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
@@ -74,9 +74,9 @@ void StageLightManager::UpdateStage(engine::Camera* camera, engine::Camera* bgCa
     m_pos = m_light->transform().localPosition() + m_movePos;
     StageItemManager::I()->UpdateItem();
     // Clamped, not carried: the overshoot is dropped, so moving back moves the light at once.
-    const StageManager* stage = StageManager::I();
-    m_pos.x = std::clamp(m_pos.x, StageManager::MOVE_LIGHT_X_MIN, StageManager::MOVE_LIGHT_X_MAX);
-    m_pos.y = std::clamp(m_pos.y, stage->MOVE_LIGHT_Y_MIN(), stage->MOVE_LIGHT_Y_MAX());
+    const RunState& run = RunReports::I()->run();
+    m_pos.x = std::clamp(m_pos.x, RunState::MOVE_LIGHT_X_MIN, RunState::MOVE_LIGHT_X_MAX);
+    m_pos.y = std::clamp(m_pos.y, run.MOVE_LIGHT_Y_MIN(), run.MOVE_LIGHT_Y_MAX());
     m_light->transform().SetLocalPosition(m_pos);
     if (camera) PlaceBgLight(*camera, bgCamera);
     UpdateVisibility();
@@ -96,7 +96,7 @@ void StageLightManager::PlaceBgLight(const engine::Camera& camera, const engine:
 }
 
 void StageLightManager::UpdateVisibility() {
-    bool play = StageManager::I()->isPlay();
+    bool play = RunReports::I()->run().isPlay();
     bool touching = InputManager::I()->IsTouch();
     bool showLight = false;
     bool showHit = false;

@@ -15,6 +15,7 @@
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/sound/ButtonSound.h"
+#include "game/stage/LightHitObject.h"
 #include "game/ui_anim/UIAnimComponents.h"
 
 namespace vellomir {
@@ -27,6 +28,7 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<ButtonSound>("ButtonSound").Field("m_seId", &ButtonSound::m_seId);
     RegisterUIAnimComponents();
     RegisterEnemyComponents();
+    engine::ComponentRegistry::Register<LightHitObject>("LightHitObject");
 }
 
 void RegisterScenes() {

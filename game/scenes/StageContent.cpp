@@ -11,7 +11,7 @@
 #include "game/enemy/StageEnemyManager.h"
 #include "game/hud/StageHudBuilder.h"
 #include "game/hud/StageUIManager.h"
-#include "game/light/LightHitObject.h"
+#include "game/stage/LightHitObject.h"
 #include "game/light/StageBombManager.h"
 #include "game/light/StageItemManager.h"
 #include "game/light/StageLightManager.h"
@@ -66,7 +66,7 @@ void BuildBackground(StageManager& stage, StageLightManager& light) {
     camera.SetDepth(0.0f);
     camera.SetClearFlags(engine::Camera::ClearFlags::SolidColor);
     camera.SetBackgroundColor(engine::colors::BLACK);
-    stage.m_bgCamera = &camera;
+    stage.SetBgCamera(camera);
 
     GameObject& canvasObject = MakeObject("BgCanvas", nullptr, BG_LAYER);
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
@@ -101,7 +101,7 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
     camera.SetDepth(1.0f);
     camera.SetClearFlags(engine::Camera::ClearFlags::DepthOnly);
     camera.SetFieldOfView(99.0f);
-    stage.m_camera = &camera;
+    stage.SetStageCamera(camera);
 
     enemies.m_enemyRoot = &MakeObject("EnemyRoot", &plane, STAGE_LAYER).transform();
 
@@ -132,18 +132,22 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
         &MakeObject("EndLight", &plane, STAGE_LAYER).AddComponent<engine::DirectionalLight>();
 }
 
-}  // namespace
-
-std::vector<SceneNeeds> StageContentNeeds() {
-    return {Needs<StageUIManager>("BuildStageHud (game/hud/StageHudBuilder.cpp)"),
-            Needs<MenuManager, MenuUIManager>("BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
-            Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager, StageCollectionManager,
-                  StageGSCManager, BannerAdsManager, AnalyticsManager, StageBgManager>(
-                "BuildStageContent (game/scenes/StageContent.cpp)")};
+// The HUD's buttons press the stage controller's handlers.
+StageHudButtons StageButtons(StageManager& stage) {
+    engine::Ref<StageManager> self(stage);
+    auto press = [self](void (StageManager::*handler)()) {
+        return [self, handler] {
+            if (self) (self.Get()->*handler)();
+        };
+    };
+    return {press(&StageManager::OnPushStart), press(&StageManager::OnPushPause), press(&StageManager::OnPushPauseClose),
+            press(&StageManager::OnPushPauseGiveUp)};
 }
 
+}  // namespace
+
 void BuildStageContent(StageManager& stage) {
-    BuildStageHud(nullptr);
+    BuildStageHud(nullptr, StageButtons(stage));
     BuildStageMenu(nullptr);
     StageLightManager& light = MakeManager<StageLightManager>("StageLightManager");
     StageEnemyManager& enemies = MakeManager<StageEnemyManager>("StageEnemyManager");
@@ -155,6 +159,14 @@ void BuildStageContent(StageManager& stage) {
     MakeManager<AnalyticsManager>("AnalyticsManager");
     BuildBackground(stage, light);
     BuildStage(stage, light, enemies);
+}
+
+std::vector<SceneNeeds> StageContentNeeds() {
+    return {Needs<StageUIManager>("BuildStageHud (game/hud/StageHudBuilder.cpp)"),
+            Needs<MenuManager, MenuUIManager>("BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
+            Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager, StageCollectionManager,
+                  StageGSCManager, BannerAdsManager, AnalyticsManager, StageBgManager>(
+                "BuildStageContent (game/scenes/StageContent.cpp)")};
 }
 
 }  // namespace vellomir

@@ -82,7 +82,7 @@ engine::Routine StageManager::waitEnd() {
                   m_enemyCount > save.maxEnemyCount(), m_maxCombo > save.maxCombo(), m_bonusCount > save.maxBonusNum());
     hud.SetComboEffect(false, glm::vec3(0.0f));
     hud.ShowStageUI(false);
-    m_phase = PHASE::RESULT;
+    m_run.m_phase = PHASE::RESULT;
 }
 
 void StageManager::ResultBookkeeping() {
@@ -99,7 +99,7 @@ void StageManager::ResultBookkeeping() {
     StageUIManager::I()->ShowGold(true);
     engine::Ref<StageManager> self(this);
     StartAddGold(m_score, false, [self] { if (self) self->OnAddGoldComplete(); });
-    m_phase = PHASE::RESULT_END;
+    m_run.m_phase = PHASE::RESULT_END;
 }
 
 void StageManager::OnAddGoldComplete() {
@@ -113,7 +113,7 @@ void StageManager::OnAddGoldComplete() {
         return;
     }
     for (const StageClearTutorial& clear : STAGE_CLEAR_TUTORIALS) {
-        if (clear.stageNo < m_nowStageNo && static_cast<int>(clear.id) > save.userTutorialId()) {
+        if (clear.stageNo < m_run.m_nowStageNo && static_cast<int>(clear.id) > save.userTutorialId()) {
             tutorial.TriggerCustom(SceneId::Stage, std::string(clear.name), nullptr);
             break;
         }
@@ -162,8 +162,8 @@ engine::Routine StageManager::updateAddGold(std::int64_t oldGold, int goldOnce, 
 void StageManager::OnPushResultSkip() { StageUIManager::I()->SkipResult(); }
 
 void StageManager::OnPushEnd() {
-    if (m_phase == PHASE::ENDFADE) return;
-    m_phase = PHASE::ENDFADE;
+    if (m_run.m_phase == PHASE::ENDFADE) return;
+    m_run.m_phase = PHASE::ENDFADE;
     engine::Ref<StageManager> self(this);
     FadeManager::I()->FadeOut([self] { if (self) self->ReturnToStart(); }, 0.25f);
     TutorialUIManager::I()->ShowArrow(false, glm::vec2(0.0f));
@@ -192,9 +192,9 @@ void StageManager::ReturnToStart() {
 
     StageEnemyManager& enemies = *StageEnemyManager::I();
     enemies.AllDelete();
-    m_nowStageNo = 1;
-    enemies.LoadStageData(m_nowStageNo);
-    StageBgManager::I()->Initialize(m_nowStageNo);
+    m_run.m_nowStageNo = 1;
+    enemies.LoadStageData(m_run.m_nowStageNo);
+    StageBgManager::I()->Initialize(m_run.m_nowStageNo);
     StageItemManager::I()->Init();
     StageLightManager& light = *StageLightManager::I();
     light.ResetWideItem();
@@ -210,7 +210,7 @@ void StageManager::ReturnToStart() {
     StartRoutine(UpdateEndEffectFadeIn([self] {
         if (!self) return;
         self->CheckItemTutorial();
-        self->m_phase = PHASE::START;
+        self->m_run.m_phase = PHASE::START;
     }));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "game/app/FadeManager.h"
 #include "game/app/InputManager.h"
 #include "game/enemy/EnemyBase.h"
@@ -19,7 +20,6 @@
 #include "game/services/BannerAdsManager.h"
 #include "game/services/StageGSCManager.h"
 #include "game/sound/SoundManager.h"
-#include "game/tuning/LevelFormulas.h"
 #include "game/stage/StageBgManager.h"
 #include "game/tuning/StageParamManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -46,30 +46,17 @@ void StageManager::Initialize() {
 
 int StageManager::ATTACK_DAMAGE() const {
     const StageLightManager& light = *StageLightManager::I();
-    return AttackDamage(StageParamManager::I()->m_data, SaveDataManager::I()->lightDamageLevel(), light.IsWide(),
-                        light.IsLaser(), m_isBonus);
+    return RunLevels::AttackDamage(light.IsWide(), light.IsLaser(), m_run.m_isBonus);
 }
-
-float StageManager::LIGHT_SIZE_TIME() const {
-    return LightSizeTime(StageParamManager::I()->m_data, SaveDataManager::I()->lightSizeLevel());
-}
-
-float StageManager::LASER_TIME() const {
-    return LaserTime(StageParamManager::I()->m_data, SaveDataManager::I()->laserSizeLevel());
-}
-
-bool StageManager::HasWideItem() const { return SaveDataManager::I()->lightSizeLevel() > 0; }
-bool StageManager::HasLaserItem() const { return SaveDataManager::I()->laserSizeLevel() > 0; }
-float StageManager::MOVE_LIGHT_RATIO() const { return StageParamManager::I()->m_data.MOVE_LIGHT_RATIO; }
 
 // --- Set-up ---
 
 void StageManager::Load() { StageEnemyManager::I()->Load(); }
 
 void StageManager::Setup(std::function<void()> onComplete) {
-    m_stageDataManager.Initialize();
-    StageEnemyManager::I()->LoadStageData(m_nowStageNo);
-    StageBgManager::I()->Initialize(m_nowStageNo);
+    m_run.m_stageDataManager.Initialize();
+    StageEnemyManager::I()->LoadStageData(m_run.m_nowStageNo);
+    StageBgManager::I()->Initialize(m_run.m_nowStageNo);
     StageItemManager::I()->Init();
     StageLightManager::I()->Init();
     StageBombManager::I()->Init();
@@ -86,13 +73,13 @@ void StageManager::Setup(std::function<void()> onComplete) {
         camera->SetFieldOfView(hud.GetFov());
         camera->SetRect(hud.InitFrame(*camera));
     }
-    m_heightRatio = hud.GetHeightRatio();
+    m_run.m_heightRatio = hud.GetHeightRatio();
     hud.ResetTimerBlink();
     hud.ShowWideItem(HasWideItem());
     hud.ShowLaserItem(HasLaserItem());
 
     ResetCombo(true);
-    m_isBonus = false;
+    m_run.m_isBonus = false;
     m_bonusTimer = 0.0f;
     hud.ShowStageUI(true);
     hud.SetComboEffect(false, glm::vec3(0.0f));
@@ -101,11 +88,11 @@ void StageManager::Setup(std::function<void()> onComplete) {
     if (TutorialManager::IsTutorialClear(TutorialId::Attack)) {
         hud.ShowStartButton(true);
         CheckItemTutorial();
-        m_phase = PHASE::START;
+        m_run.m_phase = PHASE::START;
     } else {
         SaveDataManager::I()->userTutorialId() = 0;
         hud.ShowStartButton(false);
-        m_phase = PHASE::ENTRY;
+        m_run.m_phase = PHASE::ENTRY;
     }
 
     FadeManager::I()->FadeIn(nullptr, 0.0f);
@@ -128,12 +115,12 @@ bool StageManager::IsTutorialShown() const { return TutorialManager::I()->IsOpen
 // --- The frame ---
 
 void StageManager::Update() {
-    switch (m_phase) {
+    switch (m_run.m_phase) {
         case PHASE::TOUCH:
             UpdateLight();
             if (InputManager::I()->IsTouch()) {
                 TutorialManager::I()->TriggerCustom(SceneId::Stage, "Touch", nullptr);
-                m_phase = PHASE::SWIPE;
+                m_run.m_phase = PHASE::SWIPE;
             }
             break;
         case PHASE::SWIPE:
@@ -145,9 +132,15 @@ void StageManager::Update() {
         default: break;
     }
     if (isPlay() && InputManager::I()->IsTouchEnd()) StageEnemyManager::I()->AllEndDamage();
+    TellHud();
 }
 
-void StageManager::UpdateLight() { StageLightManager::I()->UpdateStage(m_camera.Get(), m_bgCamera.Get()); }
+void StageManager::TellHud() const {
+    if (StageUIManager::IsValid())
+        StageUIManager::I()->Refresh({LimitTimeRatio(), LimitTimeRatioOrg(), m_enemyCount, isPlay()});
+}
+
+void StageManager::UpdateLight() { StageLightManager::I()->UpdateStage(m_run.m_camera.Get(), m_run.m_bgCamera.Get()); }
 
 void StageManager::TutorialLightUpdateStage() { UpdateLight(); }
 
@@ -173,7 +166,7 @@ void StageManager::UpdatePlay() {
     }
     UpdateComboTimer(dt);
     // A bonus running at the end has its score added once, by SetEnd.
-    if (!isEnd && m_isBonus) UpdateBonusTimer(dt);
+    if (!isEnd && m_run.m_isBonus) UpdateBonusTimer(dt);
 }
 
 void StageManager::UpdateResult() {
@@ -211,12 +204,12 @@ void StageManager::OnPushStart() {
     StageGSCManager::I()->StartLeaderBoard();
     BannerAdsManager::I()->CloseBanner();
 
-    m_phase = PHASE::PLAY;
+    m_run.m_phase = PHASE::PLAY;
     m_playStartTime = engine::Time::time();
 }
 
 void StageManager::ResetBonusState() {
-    m_isBonus = false;
+    m_run.m_isBonus = false;
     m_bonusTimer = 0.0f;
     StageUIManager& hud = *StageUIManager::I();
     hud.EndBonus(0, nullptr);
@@ -237,7 +230,7 @@ void StageManager::SetEnd() {
     gsc.AchievementStageClear();
     gsc.AchievementCombo();
     gsc.EndLeaderBoard(m_score);
-    AnalyticsManager::I()->EntryCustomEventStageClear(m_nowStageNo);
+    AnalyticsManager::I()->EntryCustomEventStageClear(m_run.m_nowStageNo);
 
     hud.ShowCombo(0, glm::vec3(0.0f));
     hud.ShowBonusStart(false);
@@ -245,7 +238,7 @@ void StageManager::SetEnd() {
     hud.ShowReturnToPlay(false);
     hud.ResetBonusScore();
 
-    m_phase = PHASE::END;
+    m_run.m_phase = PHASE::END;
 
     m_endTime = std::chrono::system_clock::now();
     m_playTime = engine::Time::time() - m_playStartTime;
@@ -261,41 +254,64 @@ void StageManager::SetEnd() {
     m_endSequence = StartRoutine(waitEnd());
 }
 
+// --- The run seam ---
+
+void StageManager::ReportKill(const KillReport& kill) {
+    EndAttack(nullptr);
+    AddCombo(kill.pos);
+    ShowBonusEffect(kill.pos);
+    AddScore(kill.score, kill.pos);
+    AddTime(kill.addTime);
+    AddBonus();
+}
+
+void StageManager::ReportFewLeft() {
+    // New ghosts are made once the contact events of the step are handed out, never inside one.
+    if (m_isNextStagePending) return;
+    m_isNextStagePending = true;
+    engine::Ref<StageManager> self(this);
+    engine::Physics::AfterContacts([self] {
+        if (!self) return;
+        self->m_isNextStagePending = false;
+        self->NextStage();
+    });
+}
+
 void StageManager::NextStage() {
-    ++m_nowStageNo;
-    engine::Log::Debug("Load Stage:" + std::to_string(m_nowStageNo));
+    ++m_run.m_nowStageNo;
+    engine::Log::Debug("Load Stage:" + std::to_string(m_run.m_nowStageNo));
     StageEnemyManager& enemies = *StageEnemyManager::I();
-    enemies.LoadStageData(m_nowStageNo);
+    enemies.LoadStageData(m_run.m_nowStageNo);
     enemies.CreateEnemies();
-    StageBgManager::I()->ChangeBg(m_nowStageNo);
+    StageBgManager::I()->ChangeBg(m_run.m_nowStageNo);
     StageGSCManager::I()->CheckLeaderBoard();
 }
 
 void StageManager::NextPhaseStart() {
     UpdateLight();
     StageUIManager::I()->ShowStartButton(true);
-    m_phase = PHASE::START;
+    m_run.m_phase = PHASE::START;
 }
 
 // --- Pause ---
 
 void StageManager::OnPushPause() {
-    if (m_phase != PHASE::PLAY) return;
+    if (m_run.m_phase != PHASE::PLAY) return;
     StageUIManager::I()->ShowPauseMenu(true);
     StageEnemyManager::I()->SetRootEnable(false);
     SoundManager::I()->PlaySe(SeId::Ok, SaveDataManager::I()->seOnOff() == 1, -1, false, 1.0f);
-    m_phase = PHASE::PAUSE;
+    m_run.m_phase = PHASE::PAUSE;
 }
 
 void StageManager::OnPushPauseClose() {
-    if (m_phase != PHASE::PAUSE) return;
+    if (m_run.m_phase != PHASE::PAUSE) return;
     StageUIManager::I()->ShowPauseMenu(false);
     StageEnemyManager::I()->SetRootEnable(true);
-    m_phase = PHASE::PLAY;
+    m_run.m_phase = PHASE::PLAY;
 }
 
 void StageManager::OnPushPauseGiveUp() {
-    if (m_phase != PHASE::PAUSE) return;
+    if (m_run.m_phase != PHASE::PAUSE) return;
     m_score = 0;
     m_bonusScore = 0;
     m_combo = 0;
@@ -313,7 +329,7 @@ void StageManager::OnPushPauseGiveUp() {
 // --- Hit hooks ---
 
 void StageManager::StartAttack(EnemyBase* enemy) {
-    if (m_isAttackStop) return;
+    if (m_run.m_isAttackStop) return;
     if (enemy) enemy->StartDamage();
     StageUIManager::I()->ShowTarget(true);
     if (SaveDataManager::I()->userTutorialId() <= 2)
@@ -322,45 +338,45 @@ void StageManager::StartAttack(EnemyBase* enemy) {
 }
 
 void StageManager::EndAttack(EnemyBase* enemy) {
-    if (m_isAttackStop) return;
+    if (m_run.m_isAttackStop) return;
     if (enemy) enemy->EndDamage();
     StageUIManager::I()->ShowTarget(false);
     StageLightManager::I()->EndAnimLightHitEffect();
 }
 
 void StageManager::Attack(EnemyBase* enemy, int damage) {
-    if (m_isAttackStop || !enemy) return;
+    if (m_run.m_isAttackStop || !enemy) return;
     enemy->Damage(damage);
 }
 
 void StageManager::EatEnemy(EnemyBase* eatEnemy, EnemyBase* eatableEnemy) {
-    if (m_isAttackStop || !eatableEnemy) return;
+    if (m_run.m_isAttackStop || !eatableEnemy) return;
     eatableEnemy->Eatable(eatEnemy);
 }
 
 void StageManager::StartAvoid(EnemyBase* enemy, glm::vec3 pos) {
-    if (m_isAttackStop || !enemy) return;
+    if (m_run.m_isAttackStop || !enemy) return;
     enemy->StartAvoid(pos);
 }
 
 void StageManager::StartWeak(EnemyBase* enemy) {
-    if (m_isAttackStop || !enemy) return;
+    if (m_run.m_isAttackStop || !enemy) return;
     enemy->StartWeak();
 }
 
 void StageManager::DamageWeak(EnemyBase* enemy) {
-    if (m_isAttackStop || !enemy) return;
+    if (m_run.m_isAttackStop || !enemy) return;
     enemy->DamageWeak();
 }
 
 void StageManager::EndWeak(EnemyBase* enemy) {
-    if (m_isAttackStop || !enemy) return;
+    if (m_run.m_isAttackStop || !enemy) return;
     enemy->EndWeak();
 }
 
 void StageManager::SetCamerasEnabled(bool isEnabled) {
-    if (engine::Camera* camera = m_camera.Get()) camera->SetEnabled(isEnabled);
-    if (engine::Camera* camera = m_bgCamera.Get()) camera->SetEnabled(isEnabled);
+    if (engine::Camera* camera = m_run.m_camera.Get()) camera->SetEnabled(isEnabled);
+    if (engine::Camera* camera = m_run.m_bgCamera.Get()) camera->SetEnabled(isEnabled);
 }
 
 }  // namespace vellomir

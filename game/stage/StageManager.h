@@ -5,6 +5,9 @@
 // left, or the player gives up. After it come the end effect, the result, the gold payout and the
 // result menu, whose end button returns to the start.
 //
+// It is the run seam's implementation (RunReports): it owns the RunState the rest of the stage reads,
+// takes the ghosts' and the registry's reports, and tells the HUD what to show each frame.
+//
 // Sections of the implementation:
 //   StageManager.cpp      phases, set-up, the frame, start, end, next stage, pause, hit hooks
 //   StageScoring.cpp      score, combo, time and bonus, the delayed music pitch
@@ -20,43 +23,28 @@
 #include "engine/routine/Routine.h"
 #include "game/base/Singleton.h"
 #include "game/data/StageDataManager.h"
+#include "game/run/RunLevels.h"
+#include "game/run/RunReports.h"
+#include "game/run/RunState.h"
 
 namespace vellomir {
 
 class EnemyBase;
 
-class StageManager : public Singleton<StageManager> {
+class StageManager : public Singleton<StageManager, RunReports> {
 public:
-    enum class PHASE : std::int32_t {
-        NONE = 0,
-        ENTRY = 1,
-        TOUCH = 2,
-        SWIPE = 3,
-        START = 4,
-        PLAY = 5,
-        END = 6,
-        RESULT = 7,
-        RESULT_END = 8,
-        SHOP = 9,
-        SETTING = 10,
-        RANKING = 11,
-        LOGIN_RANKING = 12,
-        COLLECTION = 13,
-        DRESS = 14,
-        ENDFADE = 15,
-        PAUSE = 16,
-    };
+    using PHASE = RunState::PHASE;
 
-    // Movement bounds on the stage, in stage units. The vertical ones follow the screen's height ratio.
-    static constexpr float FRAME_RATIO = 0.8f;
-    static constexpr float MOVE_LIGHT_X_MAX = 10.0f * FRAME_RATIO;
-    static constexpr float MOVE_LIGHT_X_MIN = -10.0f * FRAME_RATIO;
-    static constexpr float MOVE_ENEMY_X_MAX = 9.5f * FRAME_RATIO;
-    static constexpr float MOVE_ENEMY_X_MIN = -9.5f * FRAME_RATIO;
-    float MOVE_LIGHT_Y_MAX() const { return m_heightRatio * 10.0f * FRAME_RATIO; }
-    float MOVE_LIGHT_Y_MIN() const { return m_heightRatio * -10.0f * FRAME_RATIO; }
-    float MOVE_ENEMY_Y_MAX() const { return m_heightRatio * 9.0f * FRAME_RATIO; }
-    float MOVE_ENEMY_Y_MIN() const { return m_heightRatio * -9.0f * FRAME_RATIO; }
+    // Movement bounds on the stage (RunState's).
+    static constexpr float FRAME_RATIO = RunState::FRAME_RATIO;
+    static constexpr float MOVE_LIGHT_X_MAX = RunState::MOVE_LIGHT_X_MAX;
+    static constexpr float MOVE_LIGHT_X_MIN = RunState::MOVE_LIGHT_X_MIN;
+    static constexpr float MOVE_ENEMY_X_MAX = RunState::MOVE_ENEMY_X_MAX;
+    static constexpr float MOVE_ENEMY_X_MIN = RunState::MOVE_ENEMY_X_MIN;
+    float MOVE_LIGHT_Y_MAX() const { return m_run.MOVE_LIGHT_Y_MAX(); }
+    float MOVE_LIGHT_Y_MIN() const { return m_run.MOVE_LIGHT_Y_MIN(); }
+    float MOVE_ENEMY_Y_MAX() const { return m_run.MOVE_ENEMY_Y_MAX(); }
+    float MOVE_ENEMY_Y_MIN() const { return m_run.MOVE_ENEMY_Y_MIN(); }
 
     // Where the time-added animation starts when a bonus begins.
     static inline const glm::vec3 m_addTimePos{0.0f, 9.0f, 0.0f};
@@ -64,15 +52,15 @@ public:
     static constexpr int GOLD_ADD_FRAME = 15;
 
     // --- Read-only properties ---
-    engine::Camera* cam() const { return m_camera.Get(); }
-    int NowStageNo() const { return m_nowStageNo; }
+    engine::Camera* cam() const { return m_run.cam(); }
+    int NowStageNo() const { return m_run.NowStageNo(); }
     int EnemyCount() const { return m_enemyCount; }
     int BonusCount() const { return m_bonusCount; }
-    bool IsBonus() const { return m_isBonus; }
-    PHASE phase() const { return m_phase; }
+    bool IsBonus() const { return m_run.IsBonus(); }
+    PHASE phase() const { return m_run.phase(); }
     // True while the light is steered: TOUCH, SWIPE and PLAY (not START).
-    bool isPlay() const { return m_phase == PHASE::TOUCH || m_phase == PHASE::SWIPE || m_phase == PHASE::PLAY; }
-    const StageDataManager& stageDataManager() const { return m_stageDataManager; }
+    bool isPlay() const { return m_run.isPlay(); }
+    const StageDataManager& stageDataManager() const { return m_run.stageDataManager(); }
     int score() const { return m_score; }
     int bonusScore() const { return m_bonusScore; }
     // Seconds of the game clock the last finished run lasted.
@@ -86,15 +74,15 @@ public:
     int dispCombo() const { return m_combo > 1 ? m_combo - 1 : 0; }
     int dispMaxCombo() const { return m_maxCombo > 1 ? m_maxCombo - 1 : 0; }
 
-    // Values of the saved upgrade levels.
+    // Values of the saved upgrade levels (RunLevels').
     int ATTACK_DAMAGE() const;
-    float LIGHT_SIZE_TIME() const;
-    float LASER_TIME() const;
-    int LIGHT_ITEM_NUM() const { return 1; }
-    int LASER_ITEM_NUM() const { return 1; }
-    bool HasWideItem() const;
-    bool HasLaserItem() const;
-    float MOVE_LIGHT_RATIO() const;
+    float LIGHT_SIZE_TIME() const { return RunLevels::LightSizeTime(); }
+    float LASER_TIME() const { return RunLevels::LaserTime(); }
+    int LIGHT_ITEM_NUM() const { return RunLevels::LightItemNum(); }
+    int LASER_ITEM_NUM() const { return RunLevels::LaserItemNum(); }
+    bool HasWideItem() const { return RunLevels::HasWideItem(); }
+    bool HasLaserItem() const { return RunLevels::HasLaserItem(); }
+    float MOVE_LIGHT_RATIO() const { return RunLevels::MoveLightRatio(); }
 
     // --- The stage scene controller ---
     // Loads the enemy templates of the scene.
@@ -114,9 +102,9 @@ public:
 
     // --- Tutorial words and controls ---
     void NextPhaseStart();
-    void NextPhaseTouch() { m_phase = PHASE::TOUCH; }
-    void NextPhaseSwipe() { m_phase = PHASE::SWIPE; }
-    void SetAttackStop(bool isAttackStop) { m_isAttackStop = isAttackStop; }
+    void NextPhaseTouch() { m_run.m_phase = PHASE::TOUCH; }
+    void NextPhaseSwipe() { m_run.m_phase = PHASE::SWIPE; }
+    void SetAttackStop(bool isAttackStop) { m_run.m_isAttackStop = isAttackStop; }
     void SetShopEnd(int level) { m_tutorialDamageLevel = level; }
     // A tutorial's gift of gold: paid and saved at once, then counted up on the gold total.
     void SetShopAdd(int addGold);
@@ -134,14 +122,19 @@ public:
     void DamageWeak(EnemyBase* enemy);
     void EndWeak(EnemyBase* enemy);
 
+    // --- The run seam: what the ghosts and the enemy registry report ---
+    void ReportKill(const KillReport& kill) override;
+    void ReportEscape() override {}
+    void ReportTimeBack(float seconds) override { AddTime(seconds); }
+    void ReportFewLeft() override;
+
     // --- The run ---
-    // The enemy registry found few enough ghosts left: the next stage joins the same run.
+    // The next stage joins the same run (after the registry reported few ghosts left).
     void NextStage();
     // Ends the run (time up, no ghost left, or given up).
     void SetEnd();
 
-    // --- Score, combo, time and bonus (the ghosts report a kill in this order: EndAttack, AddCombo,
-    // ShowBonusEffect, AddScore, AddTime, AddBonus) ---
+    // --- Score, combo, time and bonus (ReportKill calls them in its order) ---
     void AddTime(float time) { m_gameTime -= time; }
     void AddScore(int score, glm::vec3 pos);
     void AddCombo(glm::vec3 pos);
@@ -151,10 +144,8 @@ public:
     void ResetScore();
 
     // --- Set in the scene ---
-    engine::Ref<engine::Camera> m_camera;    // the stage camera
-    engine::Ref<engine::Camera> m_bgCamera;  // the background camera
-    // Vertical stretch of the stage on screens taller than the layout (the HUD's frame ratio).
-    float m_heightRatio = 1.0f;
+    void SetStageCamera(engine::Camera& camera) { m_run.m_camera = &camera; }
+    void SetBgCamera(engine::Camera& camera) { m_run.m_bgCamera = &camera; }
 
 protected:
     void Initialize() override;
@@ -178,6 +169,8 @@ private:
     void CheckItemTutorial();
     bool IsTutorialShown() const;
     void SetCamerasEnabled(bool isEnabled);
+    // What the HUD shows of the run this frame.
+    void TellHud() const;
 
     engine::Routine waitEnd();
     void ResultBookkeeping();
@@ -188,7 +181,6 @@ private:
     void ReturnToStart();
     engine::Routine UpdateEndEffectFadeIn(std::function<void()> onComplete);
 
-    int m_nowStageNo = 1;
     float m_gameTime = 0.0f;
     int m_score = 0;
     int m_bonusScore = 0;
@@ -197,14 +189,10 @@ private:
     float m_comboTimer = 0.0f;
     int m_enemyCount = 0;
     int m_bonusCount = 0;
-    PHASE m_phase = PHASE::ENTRY;
-    StageDataManager m_stageDataManager;
-    bool m_isAttackStop = false;
     int m_presentGold = 0;
     int m_tutorialDamageLevel = 5;
     std::chrono::system_clock::time_point m_endTime;
     float m_bonusTimer = 0.0f;
-    bool m_isBonus = false;
     float m_bgmPitch = 1.0f;
     engine::RoutineHandle m_delayBgmPitch;
     glm::vec3 m_cameraPos{0.0f};
@@ -213,6 +201,7 @@ private:
     float m_adsTime = 0.0f;
     engine::RoutineHandle m_endSequence;
     engine::RoutineHandle m_goldAnim;
+    bool m_isNextStagePending = false;
 };
 
 }  // namespace vellomir

@@ -19,8 +19,8 @@ float StageManager::LimitTimeRatio() const { return std::clamp(LimitTimeRatioOrg
 float StageManager::LimitTimeRatioOrg() const { return LimitTime() / StageParamManager::I()->m_data.LIMIT_TIME; }
 
 void StageManager::AddScore(int score, glm::vec3 pos) {
-    int gained = KillScore(score, dispCombo(), m_isBonus);
-    if (m_isBonus) m_bonusScore += gained;
+    int gained = KillScore(score, dispCombo(), m_run.m_isBonus);
+    if (m_run.m_isBonus) m_bonusScore += gained;
     else m_score += gained;
 
     // The display catches up with the running totals when the flying score arrives.
@@ -39,7 +39,7 @@ void StageManager::AddCombo(glm::vec3 pos) {
     if (m_combo >= 1) m_comboTimer = StageParamManager::COMBO_TIME / 10.0f;
     if (m_combo >= 2) {
         StageUIManager::I()->ShowCombo(dispCombo(), pos);
-        if (m_isBonus) m_bonusTimer += StageParamManager::BONUS_TIME_RECOVER;
+        if (m_run.m_isBonus) m_bonusTimer += StageParamManager::BONUS_TIME_RECOVER;
     }
 }
 
@@ -57,7 +57,7 @@ void StageManager::UpdateComboTimer(float dt) {
 }
 
 void StageManager::AddBonus() {
-    if (!TutorialManager::IsTutorialClear(TutorialId::Attack) || m_isBonus) return;
+    if (!TutorialManager::IsTutorialClear(TutorialId::Attack) || m_run.m_isBonus) return;
     m_bonusTimer += StageParamManager::BONUS_TIME_ADD +
                     static_cast<float>(dispCombo()) * StageParamManager::BONUS_TIME_ADD *
                         StageParamManager::BONUS_TIME_ADD_RATIO;
@@ -81,7 +81,7 @@ void StageManager::StartBonusTime() {
     hud.ShowScore(true);
     hud.UpdateBonusScore(0, true);
 
-    m_isBonus = true;
+    m_run.m_isBonus = true;
     SoundManager::I()->PlaySe(SeId::Bonus, SaveDataManager::I()->seOnOff() == 1, -1, false, 1.0f);
 
     StopRoutine(m_delayBgmPitch);
@@ -107,7 +107,7 @@ void StageManager::UpdateBonusTimer(float dt) {
 
 void StageManager::EndBonusTime() {
     m_bonusTimer = 0.0f;
-    m_isBonus = false;
+    m_run.m_isBonus = false;
     m_score += m_bonusScore;
     engine::Ref<StageManager> self(this);
     StageUIManager::I()->EndBonus(m_bonusScore, [self] {
@@ -120,7 +120,7 @@ void StageManager::EndBonusTime() {
 }
 
 void StageManager::ShowBonusEffect(glm::vec3 pos) {
-    if (!m_isBonus) return;
+    if (!m_run.m_isBonus) return;
     StageUIManager& hud = *StageUIManager::I();
     hud.SetComboEffect(false, pos);
     hud.SetComboEffect(true, pos);

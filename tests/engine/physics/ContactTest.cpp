@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -119,6 +120,29 @@ TEST(PhysicsClock, FiftyStepsInSixtyFramesAndACapAfterAStall) {
     EXPECT_EQ(steps, 50);
     EXPECT_EQ(physics.Simulate(2.0f), engine::Physics::MAX_STEPS_PER_FRAME);
     EXPECT_LE(physics.Simulate(0.0f), 1);
+}
+
+// Records each event, and defers a note from the first Enter it hears.
+struct Deferrer : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(const engine::TriggerContact& c) override {
+        log->push_back("enter " + c.otherName);
+        if (log->size() == 1) engine::Physics::AfterContacts([log = log] { log->push_back("deferred"); });
+    }
+};
+
+TEST_F(Contacts, WorkDeferredByAHookRunsAfterEveryEventOfItsStepAndAtOnceOutsideOne) {
+    std::vector<std::string> log;
+    auto& light = engine::GameObject::Create("Light");
+    light.AddComponent<engine::SphereCollider>().SetRadius(1.0f);
+    light.AddComponent<Deferrer>().log = &log;
+    Sphere("A", {0.9f, 0, 0}, 0.3f);
+    Sphere("B", {-0.9f, 0, 0}, 0.3f);
+    Steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter A", "enter B", "deferred"}));
+
+    engine::Physics::AfterContacts([&log] { log.push_back("now"); });
+    EXPECT_EQ(log.back(), "now");
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // A run through the stage controller: the start, the clock that only runs under a finger, the combo
 // and bonus timers, the end by time, by no ghost left and by giving up, the result and the way back.
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "tests/game/stage/StageFixture.h"
 
 namespace stage_test {
@@ -10,6 +14,24 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 
 using RunTest = StageFixture;
+
+// A volume far off the stage that runs its action when something first touches it.
+struct ContactProbe : engine::Component {
+    std::function<void()> onEnter;
+    void OnTriggerEnter(const engine::TriggerContact&) override {
+        if (onEnter) onEnter();
+    }
+};
+
+ContactProbe& MakeProbePair(const char* name, glm::vec3 at) {
+    auto& probe = engine::GameObject::Create(name);
+    probe.transform().SetPosition(at);
+    probe.AddComponent<engine::SphereCollider>().SetRadius(1.0f);
+    auto& other = engine::GameObject::Create(std::string(name) + "Touched");
+    other.transform().SetPosition(at);
+    other.AddComponent<engine::SphereCollider>().SetRadius(1.0f);
+    return probe.AddComponent<ContactProbe>();
+}
 
 TEST_F(RunTest, TheStartButtonBeginsARunOfStageOne) {
     EXPECT_FALSE(Stage().isPlay());
@@ -170,6 +192,27 @@ TEST_F(RunTest, NextStageJoinsTheSameRun) {
     EXPECT_EQ(Stage().phase(), PHASE::PLAY);
     EXPECT_FLOAT_EQ(Stage().LimitTime(), limit);
     EXPECT_EQ(Stage().score(), 100);
+}
+
+TEST_F(RunTest, GhostsOfTheNextStageArriveOnceTheStepsContactEventsAreHandedOut) {
+    StartRun(false);
+    // One step: the first contact kills every ghost (few left, many times over); a later contact
+    // of the same step still sees stage 1 with no ghost.
+    int stageSeen = 0, ghostsSeen = -1;
+    MakeProbePair("Killer", {100.0f, 100.0f, 0.0f}).onEnter = [] {
+        for (vellomir::EnemyBase* ghost : Enemies().Enemies()) Stage().Attack(ghost, ghost->HP());
+    };
+    MakeProbePair("Watcher", {-100.0f, 100.0f, 0.0f}).onEnter = [&] {
+        stageSeen = Stage().NowStageNo();
+        ghostsSeen = Enemies().EnemyNum();
+    };
+    ASSERT_TRUE(m_game.RunUntil([&] { return stageSeen != 0; }, 10));
+    EXPECT_EQ(stageSeen, 1);
+    EXPECT_EQ(ghostsSeen, 0);
+    EXPECT_EQ(Stage().NowStageNo(), 2) << "one next stage, started after the step";
+    EXPECT_GT(Enemies().EnemyNum(), 0);
+    Lift(1);
+    EXPECT_EQ(Stage().phase(), PHASE::PLAY);
 }
 
 TEST_F(RunTest, HitsReachTheGhostAndAKillScoresIt) {

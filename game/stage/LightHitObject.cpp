@@ -1,4 +1,4 @@
-#include "game/light/LightHitObject.h"
+#include "game/stage/LightHitObject.h"
 
 #include "engine/physics/TriggerContact.h"
 #include "engine/core/Transform.h"
