@@ -1,6 +1,6 @@
 #include "engine/routine/Scheduler.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,6 +18,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Handle owner) {
     coroutine.promise().ownerGeneration = owner.generation;
     std::uint64_t id = m_nextId++;
     m_entries.emplace(id, Entry{coroutine, owner});
+    m_byOwner[OwnerKey(owner)].push_back(id);
     Resume(id);
     Sweep();
     return RoutineHandle(id);
@@ -25,14 +26,20 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Handle owner) {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     auto it = m_entries.find(handle.Id());
-    if (it != m_entries.end()) it->second.stopped = true;
+    if (it != m_entries.end()) MarkStopped(it->first, it->second);
     if (m_running == 0) Sweep();
 }
 
 void RoutineScheduler::StopOwnedBy(Handle owner) {
-    for (auto& [id, entry] : m_entries)
-        if (entry.owner == owner) entry.stopped = true;
+    if (auto owned = m_byOwner.find(OwnerKey(owner)); owned != m_byOwner.end())
+        for (std::uint64_t id : owned->second) MarkStopped(id, m_entries.at(id));
     if (m_running == 0) Sweep();
+}
+
+void RoutineScheduler::MarkStopped(std::uint64_t id, Entry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    m_stopped.push_back(id);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -63,33 +70,42 @@ void RoutineScheduler::Resume(std::uint64_t id) {
     coroutine.promise().waitKind = Routine::WaitKind::None;
     coroutine.resume();
     m_running = outer;
-    if (coroutine.done()) m_entries.at(id).stopped = true;
+    if (coroutine.done()) MarkStopped(id, m_entries.at(id));
 }
 
 void RoutineScheduler::ResumeDue() {
     // Snapshot the ids: routines started during the pass wait for the next frame.
     std::vector<std::uint64_t> ids;
-    ids.reserve(m_entries.size());
+    ids.swap(m_due);
+    ids.clear();
     for (auto& [id, entry] : m_entries) ids.push_back(id);
     for (std::uint64_t id : ids) {
         auto it = m_entries.find(id);
         if (it == m_entries.end() || it->second.stopped) continue;
         if (IsDue(it->second.coroutine.promise())) Resume(id);
     }
+    m_due.swap(ids);
     Sweep();
 }
 
 void RoutineScheduler::Sweep() {
-    if (m_running != 0 || m_sweeping) return;  // never destroy a frame that is executing
+    if (m_running != 0 || m_sweeping || m_stopped.empty()) return;  // never destroy a frame that is executing
     m_sweeping = true;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.stopped) {
+    // A frame's destructors may stop more routines: sweep until none is left, each batch in start order.
+    std::vector<std::uint64_t> batch;
+    while (!m_stopped.empty()) {
+        batch.swap(m_stopped);
+        std::sort(batch.begin(), batch.end());
+        for (std::uint64_t id : batch) {
+            auto it = m_entries.find(id);
             auto coroutine = it->second.coroutine;
-            it = m_entries.erase(it);
+            auto owned = m_byOwner.find(OwnerKey(it->second.owner));
+            std::erase(owned->second, id);
+            if (owned->second.empty()) m_byOwner.erase(owned);
+            m_entries.erase(it);
             coroutine.destroy();
-        } else {
-            ++it;
         }
+        batch.clear();
     }
     m_sweeping = false;
 }

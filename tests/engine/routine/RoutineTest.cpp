@@ -101,3 +101,42 @@ TEST_F(RoutineTest, StoppingFromOutsideAndEndingWithTheOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+class Stopper : public engine::Component {
+public:
+    engine::RoutineHandle* victim = nullptr;
+    engine::Routine StopOtherThenWait() {
+        co_await engine::NextFrame{};
+        StopRoutine(*victim);  // from inside the pass: swept after it, never resumed again
+        co_await engine::NextFrame{};
+    }
+};
+
+}  // namespace
+
+// Stopping by owner touches only that owner's routines and leaves nothing of it on the books, even
+// when a routine of one owner stops another owner's in the middle of the frame's pass.
+TEST_F(RoutineTest, StoppingOneOwnerLeavesTheOthersAndNothingBehind) {
+    auto& other = engine::GameObject::Create("other").AddComponent<Runner>();
+    auto& stopper = engine::GameObject::Create("stopper").AddComponent<Stopper>();
+    runner->StartRoutine(runner->EveryFrame(100));
+    runner->StartRoutine(runner->AfterSeconds(100.0f));
+    engine::RoutineHandle victim = other.StartRoutine(other.EveryFrame(100));
+    stopper.victim = &victim;
+    stopper.StartRoutine(stopper.StopOtherThenWait());
+    EXPECT_EQ(frame.world.Routines().OwnerCount(), 3u);
+
+    frame.Run();
+    EXPECT_FALSE(victim.IsRunning());
+    std::size_t otherSeen = other.stamps.size();
+    runner->StopAllRoutines();
+    EXPECT_EQ(frame.world.Routines().Count(), 1u);  // the stopper's
+    std::size_t seen = runner->stamps.size();
+    frame.Run(3);
+    EXPECT_EQ(runner->stamps.size(), seen);
+    EXPECT_EQ(other.stamps.size(), otherSeen);
+    EXPECT_EQ(frame.world.Routines().Count(), 0u);
+    EXPECT_EQ(frame.world.Routines().OwnerCount(), 0u);
+}
