@@ -46,6 +46,11 @@ public:
     virtual void OnTriggerEnter(const TriggerContact&) {}
     virtual void OnTriggerStay(const TriggerContact&) {}
     virtual void OnTriggerExit(const TriggerContact&) {}
+    // After this object or one above it moved to another parent.
+    virtual void OnTransformParentChanged() {}
+
+    // True when the type overrides a trigger hook (physics hands contacts only to these).
+    bool handlesTriggers() const { return m_handlesTriggers; }
 
 protected:
     Component() = default;
@@ -61,6 +66,7 @@ private:
     bool m_started = false;
     bool m_startQueued = false;  // waiting in the world's Start list
     bool m_enableNotified = false;  // OnEnable sent and not yet matched by OnDisable
+    bool m_handlesTriggers = false;
     int m_executionOrder = 0;
 };
 

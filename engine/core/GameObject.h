@@ -53,10 +53,11 @@ private:
     friend class Component;
     explicit GameObject(std::string name);
 
-    // Which per-frame hooks a component type overrides; the world calls only those.
+    // Which per-frame and contact hooks a component type overrides; the engine calls only those.
     struct FrameHooks {
         bool update = false;
         bool lateUpdate = false;
+        bool triggers = false;
     };
     template <class T>
     static constexpr FrameHooks FrameHooksOf();
@@ -80,20 +81,30 @@ private:
 namespace detail {
 // Names T's hooks from a class derived from T, so overrides declared protected can be named too.
 // A member pointer's class is the class that declares the member: Component means "not overridden".
+using TriggerHook = void (Component::*)(const TriggerContact&);
+
 template <class T>
 struct FrameHookProbe : T {
     static constexpr bool update = !std::is_same_v<decltype(&FrameHookProbe::Update), void (Component::*)()>;
     static constexpr bool lateUpdate = !std::is_same_v<decltype(&FrameHookProbe::LateUpdate), void (Component::*)()>;
+    static constexpr bool triggers = !std::is_same_v<decltype(&FrameHookProbe::OnTriggerEnter), TriggerHook> ||
+                                     !std::is_same_v<decltype(&FrameHookProbe::OnTriggerStay), TriggerHook> ||
+                                     !std::is_same_v<decltype(&FrameHookProbe::OnTriggerExit), TriggerHook>;
 };
 }  // namespace detail
 
 template <class T>
 constexpr GameObject::FrameHooks GameObject::FrameHooksOf() {
     if constexpr (std::is_final_v<T>) {
+        using detail::TriggerHook;
         return {!std::is_same_v<decltype(&T::Update), void (Component::*)()>,
-                !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+                !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>,
+                !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+                    !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
+                    !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>};
     } else {
-        return {detail::FrameHookProbe<T>::update, detail::FrameHookProbe<T>::lateUpdate};
+        return {detail::FrameHookProbe<T>::update, detail::FrameHookProbe<T>::lateUpdate,
+                detail::FrameHookProbe<T>::triggers};
     }
 }
 

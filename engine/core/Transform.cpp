@@ -52,11 +52,23 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, m_localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    if (m_worldDirty) {
-        m_world = m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
-        m_worldDirty = false;
+void Transform::UpdateWorld() const {
+    if (!m_worldDirty) return;
+    if (m_parent) {
+        m_parent->UpdateWorld();
+        m_world = m_parent->m_world * LocalMatrix();
+        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+        m_worldScale = m_parent->m_worldScale * m_localScale;
+    } else {
+        m_world = LocalMatrix();
+        m_worldRotation = m_localRotation;
+        m_worldScale = m_localScale;
     }
+    m_worldDirty = false;
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    UpdateWorld();
     return m_world;
 }
 
@@ -73,14 +85,20 @@ void Transform::SetPosition(glm::vec3 world) {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
-glm::quat Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+glm::quat Transform::rotation() const {
+    UpdateWorld();
+    return m_worldRotation;
+}
 void Transform::SetRotation(glm::quat world) {
     SetLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * world : world);
 }
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(QuaternionFromEuler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
+glm::vec3 Transform::lossyScale() const {
+    UpdateWorld();
+    return m_worldScale;
+}
 
 void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(m_localRotation * QuaternionFromEuler(degrees)); }
 
@@ -113,6 +131,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
     }
     gameObject().HierarchyActivationChanged(wasActive);
+    NotifyParentChanged();
+}
+
+void Transform::NotifyParentChanged() {
+    for (const auto& component : gameObject().components()) component->OnTransformParentChanged();
+    for (Transform* child : m_children) child->NotifyParentChanged();
 }
 
 Transform& Transform::GetChild(int index) const {

@@ -32,6 +32,7 @@ public:
 
     glm::vec3 position() const;
     void SetPosition(glm::vec3 worldPosition);
+    // World rotation and scale come from the same cache as the world matrix.
     glm::quat rotation() const;
     void SetRotation(glm::quat worldRotation);
     glm::vec3 eulerAngles() const;
@@ -48,6 +49,7 @@ public:
 
     Transform* parent() const { return m_parent; }
     // Moves under a new parent (nullptr: the scene root). worldPositionStays keeps the world pose.
+    // Every component below then hears OnTransformParentChanged.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(m_children.size()); }
     Transform& GetChild(int index) const;
@@ -64,6 +66,9 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // OnTransformParentChanged to every component of this subtree (hooks only take note, so the
+    // walk needs no snapshot).
+    void NotifyParentChanged();
     // The cached local-to-world matrix is stale for this transform and everything below it.
     void MarkWorldDirty() {
         if (m_worldDirty) return;  // a stale transform's subtree is stale already
@@ -76,7 +81,12 @@ private:
     glm::vec3 m_localScale{1.0f};
     // Hierarchy links are owned by the engine and kept consistent by teardown; game code uses Ref.
     Transform* m_parent = nullptr;
-    mutable glm::mat4 m_world{1.0f};  // LocalToWorldMatrix, valid while !m_worldDirty
+    // The world pose, valid while !m_worldDirty: the matrix, and the rotation and scale composed down
+    // the chain exactly as the parent-walking formulas would (so cached and fresh values are equal).
+    void UpdateWorld() const;
+    mutable glm::mat4 m_world{1.0f};
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_worldScale{1.0f};
     mutable bool m_worldDirty = true;
     std::vector<Transform*> m_children;
 };

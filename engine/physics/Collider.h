@@ -23,8 +23,14 @@ public:
 
     virtual WorldVolume ComputeWorldVolume() const = 0;
 
+    // The component this volume belongs to, as the physics world's body finder names it (none
+    // without a finder). Found once, on the first step after the volume is switched on or moved to
+    // another parent, and handed to the other side of each contact.
+    Component* body() const { return m_body.Get(); }
+
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override { m_bodyKnown = false; }
 
     glm::vec3 m_center{0.0f};
     float m_radius = 0.5f;
@@ -33,6 +39,8 @@ protected:
     friend class Physics;
     bool m_inPhysics = false;  // enabled and active: takes part in steps
     bool m_listed = false;     // present in the physics list (removal is lazy)
+    bool m_bodyKnown = false;  // m_body is the finder's answer for the present hierarchy
+    Ref<Component> m_body;
     // The largest absolute world scale on the given axes, as a radius scales.
     float RadiusScale(bool includeZ) const;
 };

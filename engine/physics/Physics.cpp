@@ -31,6 +31,7 @@ Physics::~Physics() { s_current = m_previous; }
 void Physics::Register(Collider& collider) {
     if (!s_current) return;  // volumes made outside a running physics world take no part
     collider.m_inPhysics = true;
+    collider.m_bodyKnown = false;
     if (!collider.m_listed) {
         collider.m_listed = true;
         s_current->m_volumes.emplace_back(&collider);
@@ -52,6 +53,20 @@ int Physics::Simulate(float deltaSeconds) {
     return steps;
 }
 
+void Physics::SetBodyFinder(BodyFinder finder) {
+    m_bodyFinder = finder;
+    for (const Ref<Collider>& ref : m_volumes)
+        if (Collider* c = ref.Get()) c->m_bodyKnown = false;
+}
+
+Ref<Component> Physics::BodyOf(Collider& volume) {
+    if (!volume.m_bodyKnown) {
+        volume.m_body = m_bodyFinder ? m_bodyFinder(volume) : nullptr;
+        volume.m_bodyKnown = true;
+    }
+    return volume.m_body;
+}
+
 namespace {
 
 struct Entry {
@@ -60,10 +75,11 @@ struct Entry {
     glm::vec3 min, max;
 };
 
-// The volumes of one layer, sorted along the sweep axis.
+// The volumes of one layer; sorted along the sweep axis only when the layer touches itself.
 struct LayerGroup {
     std::vector<Entry> entries;
-    float widest = 0.0f;  // the largest extent along the axis, to bound searches into this group
+    bool sorted = false;
+    float widest = 0.0f;  // the largest extent along the axis, to bound searches into a sorted group
 };
 
 }  // namespace
@@ -81,6 +97,15 @@ bool BoxesOverlap(const Entry& a, const Entry& b) {
            a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
+// Calls visit(entry) for every entry of a sorted group whose extent along the axis meets `probe`'s.
+template <class Visit>
+void SearchSorted(const LayerGroup& group, const Entry& probe, int axis, Visit&& visit) {
+    float from = probe.min[axis] - group.widest;
+    auto it = std::lower_bound(group.entries.begin(), group.entries.end(), from,
+                               [axis](const Entry& e, float value) { return e.min[axis] < value; });
+    for (; it != group.entries.end() && it->min[axis] <= probe.max[axis]; ++it) visit(*it);
+}
+
 }  // namespace
 
 void Physics::FindPairs(std::vector<Found>& out) {
@@ -95,6 +120,7 @@ void Physics::FindPairs(std::vector<Found>& out) {
     for (const Ref<Collider>& ref : m_volumes) {
         Collider* c = ref.Get();
         if (!c || !c->isActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
+        BodyOf(*c);
         WorldVolume v = c->ComputeWorldVolume();
         glm::vec3 r(v.radius);
         Entry e{c, v, glm::min(v.a, v.b) - r, glm::max(v.a, v.b) + r};
@@ -109,6 +135,8 @@ void Physics::FindPairs(std::vector<Found>& out) {
     const int axis = (high.y - low.y) > (high.x - low.x) ? 1 : 0;
     for (int layer : used) {
         LayerGroup& group = groups[layer];
+        group.sorted = LayersCollide(layer, layer);
+        if (!group.sorted) continue;
         std::sort(group.entries.begin(), group.entries.end(),
                   [axis](const Entry& a, const Entry& b) { return a.min[axis] < b.min[axis]; });
         for (const Entry& e : group.entries) group.widest = std::max(group.widest, e.max[axis] - e.min[axis]);
@@ -122,28 +150,31 @@ void Physics::FindPairs(std::vector<Found>& out) {
         if (second->Serial() < first->Serial()) std::swap(first, second);
         out.push_back({PairKey{first->Serial(), second->Serial()}, first, second});
     };
-    // Pairs of layers that touch: within a layer a sweep; across two layers each volume of the
-    // smaller group searches the larger one, so a layer that ignores itself (the ghosts) costs
-    // only its sort.
     for (std::size_t f = 0; f < used.size(); ++f) {
         for (std::size_t g = f; g < used.size(); ++g) {
             if (!LayersCollide(used[f], used[g])) continue;
             const LayerGroup& first = groups[used[f]];
             const LayerGroup& second = groups[used[g]];
-            if (f == g) {
+            if (f == g) {  // a layer that touches itself: the sweep
                 const auto& list = first.entries;
                 for (std::size_t i = 0; i < list.size(); ++i)
                     for (std::size_t j = i + 1; j < list.size() && list[j].min[axis] <= list[i].max[axis]; ++j)
                         test(list[i], list[j]);
                 continue;
             }
+            // Two layers: each volume of the smaller one against the larger one (always tested in
+            // that order, so a pair's result never depends on how it was found). A sorted side is
+            // searched; a side left unsorted (a layer that ignores itself, the ghosts) is scanned by
+            // the few volumes of the other, or walked against it when the other is the sorted one.
             const LayerGroup& small = first.entries.size() <= second.entries.size() ? first : second;
             const LayerGroup& large = &small == &first ? second : first;
-            for (const Entry& a : small.entries) {
-                float from = a.min[axis] - large.widest;
-                auto it = std::lower_bound(large.entries.begin(), large.entries.end(), from,
-                                           [axis](const Entry& e, float value) { return e.min[axis] < value; });
-                for (; it != large.entries.end() && it->min[axis] <= a.max[axis]; ++it) test(a, *it);
+            if (large.sorted) {
+                for (const Entry& a : small.entries) SearchSorted(large, a, axis, [&](const Entry& b) { test(a, b); });
+            } else if (small.sorted) {
+                for (const Entry& b : large.entries) SearchSorted(small, b, axis, [&](const Entry& a) { test(a, b); });
+            } else {
+                for (const Entry& a : small.entries)
+                    for (const Entry& b : large.entries) test(a, b);
             }
         }
     }
@@ -155,33 +186,35 @@ void Physics::Step() {
         if (c && !c->m_inPhysics) c->m_listed = false;
         return !c || !c->m_inPhysics;
     });
-    std::vector<Found> found;
-    FindPairs(found);
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
+    m_found.clear();
+    FindPairs(m_found);
+    std::sort(m_found.begin(), m_found.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
 
     // Walk last step's contacts and this step's pairs together (both sorted by key). The events are
     // buffered first: a hook may move, disable or destroy volumes.
-    std::vector<Contact> next;
-    next.reserve(found.size());
-    std::vector<Contact> ended;
-    std::vector<std::pair<EventKind, std::size_t>> events;  // Enter/Stay: index into next
+    m_next.clear();
+    m_ended.clear();
+    m_events.clear();
     std::size_t old = 0;
-    for (const Found& f : found) {
-        while (old < m_contacts.size() && m_contacts[old].key < f.key) ended.push_back(std::move(m_contacts[old++]));
+    for (const Found& f : m_found) {
+        while (old < m_contacts.size() && m_contacts[old].key < f.key) m_ended.push_back(std::move(m_contacts[old++]));
         if (old < m_contacts.size() && m_contacts[old].key == f.key) {
-            next.push_back(std::move(m_contacts[old++]));  // keeps the names from when it began
-            events.emplace_back(EventKind::Stay, next.size() - 1);
+            m_next.push_back(std::move(m_contacts[old++]));  // keeps the names from when it began
+            m_next.back().firstBody = f.first->m_body;
+            m_next.back().secondBody = f.second->m_body;
+            m_events.emplace_back(EventKind::Stay, m_next.size() - 1);
         } else {
-            next.push_back({f.key, f.first, f.second, &f.first->gameObject(), &f.second->gameObject(),
-                            f.first->gameObject().name(), f.second->gameObject().name()});
-            events.emplace_back(EventKind::Enter, next.size() - 1);
+            m_next.push_back({f.key, f.first, f.second, &f.first->gameObject(), &f.second->gameObject(),
+                              f.first->gameObject().name(), f.second->gameObject().name(), f.first->m_body,
+                              f.second->m_body});
+            m_events.emplace_back(EventKind::Enter, m_next.size() - 1);
         }
     }
-    while (old < m_contacts.size()) ended.push_back(std::move(m_contacts[old++]));
-    m_contacts = std::move(next);
+    while (old < m_contacts.size()) m_ended.push_back(std::move(m_contacts[old++]));
+    m_contacts.swap(m_next);  // m_next keeps the moved-from husks (and its capacity) until the next step
     m_isDispatching = true;
-    for (const Contact& contact : ended) Dispatch(EventKind::Exit, contact);
-    for (const auto& [kind, index] : events) Dispatch(kind, m_contacts[index]);
+    for (const Contact& contact : m_ended) Dispatch(EventKind::Exit, contact);
+    for (const auto& [kind, index] : m_events) Dispatch(kind, m_contacts[index]);
     m_isDispatching = false;
     std::vector<std::function<void()>> deferred = std::move(m_afterContacts);
     m_afterContacts.clear();
@@ -194,8 +227,8 @@ void Physics::AfterContacts(std::function<void()> work) {
 }
 
 void Physics::Dispatch(EventKind kind, const Contact& contact) {
-    Send(kind, contact.firstObject, TriggerContact{contact.second, contact.secondObject, contact.secondName});
-    Send(kind, contact.secondObject, TriggerContact{contact.first, contact.firstObject, contact.firstName});
+    Send(kind, contact.firstObject, TriggerContact{contact.second, contact.secondObject, contact.secondName, contact.secondBody});
+    Send(kind, contact.secondObject, TriggerContact{contact.first, contact.firstObject, contact.firstName, contact.firstBody});
 }
 
 void Physics::Send(EventKind kind, const Ref<GameObject>& selfRef, const TriggerContact& about) {
@@ -203,7 +236,8 @@ void Physics::Send(EventKind kind, const Ref<GameObject>& selfRef, const Trigger
     if (!self || !self->activeInHierarchy()) return;
     // Refs, not pointers: a hook may destroy or add components of this object.
     m_targets.clear();
-    for (const auto& c : self->components()) m_targets.emplace_back(c.get());
+    for (const auto& c : self->components())
+        if (c->handlesTriggers()) m_targets.emplace_back(c.get());
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
         Component* c = m_targets[i].Get();
         if (!c || !c->isActiveAndEnabled()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // TriggerContact: what a trigger hook is told about the other volume of a contact.
 // warning: in OnTriggerExit the other volume may already be gone (destroyed); its name stays.
+// warning: the contact and its name live only for the hook's call; copy what you keep.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +14,8 @@ class Collider;
 struct TriggerContact {
     Ref<Collider> other;
     Ref<GameObject> otherObject;
-    std::string otherName;  // the other object's name when the contact began
+    const std::string& otherName;  // the other object's name when the contact began
+    Ref<Component> otherBody;      // the other volume's body (Collider::body) at its last step
 };
 
 }  // namespace engine

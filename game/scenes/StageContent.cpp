@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Lights.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -120,7 +121,11 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
     light.m_hitLight = &hitLight;
 
     GameObject& hitArea = MakeObject("HitCollider", &lightObject.transform(), HIT_LAYER, {0.0f, 0.0f, d});
-    if (engine::Runtime::HasCurrent()) engine::Runtime::Current().physics().IgnoreLayerCollision(STAGE_LAYER, STAGE_LAYER);
+    if (engine::Runtime::HasCurrent()) {
+        engine::Physics& physics = engine::Runtime::Current().physics();
+        physics.IgnoreLayerCollision(STAGE_LAYER, STAGE_LAYER);
+        physics.SetBodyFinder(GhostOfVolume);
+    }
     auto& capsule = hitArea.AddComponent<engine::CapsuleCollider>();
     // Along the light's axis, so ghosts a little off the plane are still caught.
     capsule.SetDirection(engine::CapsuleCollider::Axis::Z);

@@ -12,13 +12,14 @@ namespace {
 constexpr std::string_view AVOID = "Avoid";
 constexpr std::string_view WEAK = "Weak";
 
-// The ghost a collider belongs to: on its object or the nearest ancestor; none for anything else.
-EnemyBase* EnemyOf(const engine::TriggerContact& contact) {
-    engine::GameObject* other = contact.otherObject.Get();
-    return other ? other->GetComponentInParent<EnemyBase>() : nullptr;
-}
+// The ghost of the other volume, found once per volume by GhostOfVolume; none for anything else.
+EnemyBase* EnemyOf(const engine::TriggerContact& contact) { return static_cast<EnemyBase*>(contact.otherBody.Get()); }
 
 }  // namespace
+
+engine::Component* GhostOfVolume(const engine::Collider& volume) {
+    return volume.gameObject().GetComponentInParent<EnemyBase>();
+}
 
 void LightHitObject::OnTriggerEnter(const engine::TriggerContact& contact) {
     EnemyBase* enemy = EnemyOf(contact);

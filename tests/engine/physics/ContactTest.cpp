@@ -1,6 +1,7 @@
 // Contact begin / continue / end across steps, and volumes that go away mid-contact.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,6 +112,66 @@ TEST_F(Contacts, IgnoredLayerPairsNeverTouch) {
     EXPECT_EQ(Of(c).enter, 2);
     EXPECT_FALSE(physics.LayersCollide(8, 8));
     EXPECT_TRUE(physics.LayersCollide(8, 0));
+}
+
+// Every way layers are searched (a layer touching itself, a layer that ignores itself scanned by a
+// smaller one, a small layer touching itself searched by a larger one) finds exactly the pairs that
+// testing every pair finds.
+TEST_F(Contacts, LayerSearchesFindWhatTestingEveryPairFinds) {
+    const int GHOSTS = 8, SELF = 9, FEW = 10;
+    physics.IgnoreLayerCollision(GHOSTS, GHOSTS);
+    std::vector<engine::GameObject*> all;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) / 4294967296.0f; };
+    for (int i = 0; i < 120; ++i) {
+        int layer = i < 80 ? GHOSTS : i < 110 ? SELF : FEW;
+        auto& o = Sphere("v", {next() * 20.0f - 10.0f, next() * 30.0f - 15.0f, next() - 0.5f}, 0.3f + next());
+        o.SetLayer(layer);
+        all.push_back(&o);
+    }
+    Steps(1);
+    for (engine::GameObject* a : all) {
+        int expected = 0;
+        for (engine::GameObject* b : all)
+            if (a != b && physics.LayersCollide(a->layer(), b->layer()) &&
+                engine::Overlaps(a->GetComponent<engine::SphereCollider>()->ComputeWorldVolume(),
+                                 b->GetComponent<engine::SphereCollider>()->ComputeWorldVolume()))
+                ++expected;
+        EXPECT_EQ(Of(*a).enter, expected);
+    }
+}
+
+// A contact names the other volume's body, as the finder gives it: asked once per volume, and again
+// after the volume moves to another parent.
+TEST_F(Contacts, ContactsNameTheBodyTheFinderGaveOncePerVolume) {
+    struct Body : engine::Component {};
+    struct Seen : engine::Component {
+        engine::Component* body = nullptr;
+        void OnTriggerStay(const engine::TriggerContact& c) override { body = c.otherBody.Get(); }
+    };
+    static int s_asked = 0;
+    s_asked = 0;
+    physics.SetBodyFinder([](const engine::Collider& volume) -> engine::Component* {
+        ++s_asked;
+        return volume.gameObject().GetComponentInParent<Body>();
+    });
+    auto& first = engine::GameObject::Create("FirstGhost");
+    auto& second = engine::GameObject::Create("SecondGhost");
+    Body& firstBody = first.AddComponent<Body>();
+    Body& secondBody = second.AddComponent<Body>();
+    auto& part = engine::GameObject::Create("Part", &first.transform());
+    part.AddComponent<engine::SphereCollider>();
+    auto& light = engine::GameObject::Create("Light");
+    light.AddComponent<engine::SphereCollider>();
+    Seen& seen = light.AddComponent<Seen>();
+
+    Steps(3);
+    EXPECT_EQ(seen.body, &firstBody);
+    EXPECT_EQ(s_asked, 2);  // the part and the light, once each
+    part.transform().SetParent(&second.transform(), false);
+    Steps(2);
+    EXPECT_EQ(seen.body, &secondBody);
+    EXPECT_EQ(s_asked, 3);
 }
 
 TEST(PhysicsClock, FiftyStepsInSixtyFramesAndACapAfterAStall) {
