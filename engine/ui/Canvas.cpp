@@ -1,24 +1,30 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
-#include <optional>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
-// Top down, handing each rectangle to its children, so a pass costs one lookup per object.
-void LayOut(Transform& node, const std::optional<Rect>& parentRect) {
-    std::optional<Rect> ownRect;
-    if (auto* rect = node.gameObject().GetComponent<RectTransform>()) {
-        if (parentRect) rect->ApplyLayout(*parentRect);
-        ownRect = parentRect ? rect->RectIn(*parentRect) : rect->rect();
-    }
-    for (Transform* child : node.children()) LayOut(*child, ownRect);
+template <class T>
+bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+// Sets the root's pose only where it differs, so an unmoved canvas keeps every world matrix below it
+// cached (the event system and the layout place the roots each frame). The same arithmetic as
+// Transform::SetPosition / SetRotation / SetLocalScale.
+void PlacePose(Transform& root, glm::vec3 position, glm::quat rotation, glm::vec3 localScale) {
+    Transform* parent = root.parent();
+    glm::vec3 localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    if (!SameBits(localPosition, root.localPosition())) root.SetLocalPosition(localPosition);
+    glm::quat localRotation = parent ? glm::inverse(parent->rotation()) * rotation : rotation;
+    if (!SameBits(localRotation, root.localRotation())) root.SetLocalRotation(localRotation);
+    if (!SameBits(localScale, root.localScale())) root.SetLocalScale(localScale);
 }
 
 std::vector<Ref<Canvas>>& Active() {
@@ -34,11 +40,9 @@ void Canvas::OnEnable() { Active().emplace_back(this); }
 
 void Canvas::OnDisable() { std::erase(Active(), Ref<Canvas>(this)); }
 
-std::vector<Canvas*> Canvas::ActiveCanvases() {
+const std::vector<Ref<Canvas>>& Canvas::ActiveCanvases() {
     std::erase_if(Active(), [](const Ref<Canvas>& ref) { return !ref; });  // from a world that is gone
-    std::vector<Canvas*> canvases;
-    for (const Ref<Canvas>& ref : Active()) canvases.push_back(ref.Get());
-    return canvases;
+    return Active();
 }
 
 void Canvas::Update() { EventSystem::OnCanvasUpdate(*this); }
@@ -74,9 +78,11 @@ void Canvas::PlaceRoot() {
     Transform& root = transform();
     float scale = scaleFactor();
     Camera* camera = renderingCamera();
+    glm::vec3 position;
+    glm::quat rotation;
     if (!camera) {
-        root.SetPosition({pixelRect().center(), 0.0f});
-        root.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        position = {pixelRect().center(), 0.0f};
+        rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     } else {
         // One canvas unit spans scale pixels of the viewport at the plane distance.
         Rect pixels = camera->pixelRect();
@@ -85,17 +91,17 @@ void Canvas::PlaceRoot() {
                                : 2.0f * m_planeDistance * std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
         scale *= pixels.height > 0.0f ? viewHeight / pixels.height : 1.0f;
         const Transform& eye = camera->transform();
-        root.SetPosition(eye.position() + eye.rotation() * glm::vec3(0.0f, 0.0f, m_planeDistance));
-        root.SetRotation(eye.rotation());
+        position = eye.position() + eye.rotation() * glm::vec3(0.0f, 0.0f, m_planeDistance);
+        rotation = eye.rotation();
     }
     glm::vec3 parentScale = root.parent() ? root.parent()->lossyScale() : glm::vec3(1.0f);
-    root.SetLocalScale(glm::vec3(scale) / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)));
+    PlacePose(root, position, rotation, glm::vec3(scale) / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)));
 }
 
 void Canvas::UpdateLayout() {
     if (!isRootCanvas()) return;
     PlaceRoot();
-    LayOut(transform(), std::nullopt);
+    LayoutPass::Run(transform());
 }
 
 glm::vec2 Canvas::WorldToScreenPoint(glm::vec3 world) const {

@@ -66,7 +66,7 @@ public:
     void Update() override;
     // Every canvas that is enabled and active, in no particular order (read by the event system
     // each frame instead of searching the world).
-    static std::vector<Canvas*> ActiveCanvases();
+    static const std::vector<Ref<Canvas>>& ActiveCanvases();
     void LateUpdate() override { UpdateLayout(); }
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;

@@ -58,29 +58,52 @@ void RectTransform::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, m_anchor
 void RectTransform::SetAnchorMax(glm::vec2 anchor) { SetAnchors(m_anchorMin, anchor); }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    bool changed = min != m_anchorMin || max != m_anchorMax;
     glm::vec2 kept = anchoredPosition();
     m_anchorMin = min;
     m_anchorMax = max;
     SetAnchoredPosition(kept);
+    if (changed) MarkLayoutDirty();
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
+    bool changed = pivot != m_pivot;
     glm::vec2 kept = anchoredPosition();
     m_pivot = pivot;
     SetAnchoredPosition(kept);
+    if (changed) MarkLayoutDirty();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 delta) {
+    if (delta == m_sizeDelta) return;
+    m_sizeDelta = delta;
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
     RectTransform* parent = parentRect();
     glm::vec2 fromAnchors = parent ? parent->rect().size() * (m_anchorMax - m_anchorMin) : glm::vec2(0.0f);
-    m_sizeDelta = size - fromAnchors;
+    SetSizeDelta(size - fromAnchors);
 }
 
 void RectTransform::Stretch() {
+    bool changed = m_anchorMin != glm::vec2(0.0f) || m_anchorMax != glm::vec2(1.0f) || m_sizeDelta != glm::vec2(0.0f);
     m_anchorMin = glm::vec2(0.0f);
     m_anchorMax = glm::vec2(1.0f);
     m_sizeDelta = glm::vec2(0.0f);
     SetAnchoredPosition(glm::vec2(0.0f));
+    if (changed) MarkLayoutDirty();
+}
+
+void RectTransform::MarkLayoutDirty() {
+    m_layoutDirty = true;
+    // Up to the first ancestor already marked: everything above it is marked too.
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        auto* rect = t->gameObject().GetComponent<RectTransform>();
+        if (!rect) continue;
+        if (rect->m_branchDirty) break;
+        rect->m_branchDirty = true;
+    }
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {

@@ -9,7 +9,13 @@
 // The Transform's local position stays the truth, so code that moves transform() moves the
 // rectangle; when the parent's rectangle changes size, layout (Canvas::UpdateLayout) keeps the
 // anchored position, as anchoring promises. Canvas units have y up.
+//
+// Layout visits only what changed: the setters, a new parent and being shown mark the rectangle
+// and its ancestors, and a pass walks only the marked branches and the children of rectangles whose
+// size or pivot it changed. Hidden branches wait until they are shown. The template fields are
+// written only while an object is made, before it is first laid out; change them through the setters.
 #include <array>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -31,7 +37,7 @@ public:
     void SetAnchorMax(glm::vec2 anchor);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     void SetPivot(glm::vec2 pivot);
-    void SetSizeDelta(glm::vec2 delta) { m_sizeDelta = delta; }
+    void SetSizeDelta(glm::vec2 delta);
 
     glm::vec2 anchoredPosition() const;
     void SetAnchoredPosition(glm::vec2 position);
@@ -54,6 +60,11 @@ public:
     Rect RectIn(const Rect& parentRect) const;
     // Layout: keeps the anchored position when the parent's size changed since the last call.
     void ApplyLayout(const Rect& parentRect);
+    // Asks the next layout pass to visit this rectangle.
+    void MarkLayoutDirty();
+
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnTransformParentChanged() override { MarkLayoutDirty(); }
 
     glm::vec2 m_anchorMin{0.5f, 0.5f};
     glm::vec2 m_anchorMax{0.5f, 0.5f};
@@ -61,10 +72,14 @@ public:
     glm::vec2 m_sizeDelta{100.0f, 100.0f};
 
 private:
+    friend class LayoutPass;
     glm::vec2 AnchorReference() const;
     glm::vec2 AnchorReferenceIn(const Rect& parentRect) const;
     glm::vec2 m_lastReference{0.0f};
     bool m_laidOut = false;
+    bool m_layoutDirty = true;     // own anchors, pivot or size changed, or new here: visit this one
+    bool m_branchDirty = false;    // a rectangle below is marked
+    std::optional<Rect> m_childRect;  // the rectangle the children were last laid out in
 };
 
 // The RectTransform of an object, added when it has none (UI components call this in Awake).
