@@ -1,8 +1,21 @@
 #include "engine/core/GameObject.h"
 
+#include <deque>
+
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+// The lists of one activation walk. A hook may switch other objects while a walk sends its hooks,
+// so there is a pair per nesting level; they are kept, so switching objects allocates nothing.
+struct ActivationLists {
+    std::vector<GameObject*> affected, changed;
+};
+std::deque<ActivationLists> s_activationLists;  // a deque: deeper levels never move shallower ones
+std::size_t s_activationDepth = 0;
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 
@@ -17,6 +30,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const std::t
     Component& added = *component;
     added.m_gameObject = this;
     added.m_addedAs = &type;
+    added.m_handlesTriggers = hooks.triggers;
     m_components.push_back(std::move(component));
     World::Current().Register(added, type, hooks);
     return added;
@@ -35,9 +49,13 @@ void GameObject::HierarchyActivationChanged(bool wasActiveInHierarchy) {
     if (nowActive == wasActiveInHierarchy) return;
     // Flip the cached flags of the whole affected subtree first, then send the hooks, so a hook
     // that looks around sees a consistent hierarchy.
-    std::vector<GameObject*> affected;
+    if (s_activationDepth == s_activationLists.size()) s_activationLists.emplace_back();
+    ActivationLists& lists = s_activationLists[s_activationDepth++];
+    std::vector<GameObject*>& affected = lists.affected;
+    std::vector<GameObject*>& changed = lists.changed;
+    affected.clear();
+    changed.clear();
     CollectSubtree(affected, true);
-    std::vector<GameObject*> changed;
     for (GameObject* object : affected) {
         Transform* p = object->m_transform->parent();
         bool active = object->m_activeSelf && (object == this ? nowActive : (!p || p->gameObject().m_activeInHierarchy));
@@ -48,6 +66,7 @@ void GameObject::HierarchyActivationChanged(bool wasActiveInHierarchy) {
     }
     World& world = World::Current();
     for (GameObject* object : changed) world.ActivationChanged(*object);
+    --s_activationDepth;
 }
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) {

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "engine/routine/Scheduler.h"
@@ -91,10 +92,44 @@ void World::SendDisable(Component& component) {
     component.OnDisable();
 }
 
+namespace {
+
+// Refs to an object's components taken before hooks run (a hook may add or destroy some), on the
+// stack for the handful an object usually has.
+class ComponentSnapshot {
+public:
+    explicit ComponentSnapshot(const GameObject& object) {
+        for (const auto& c : object.components()) {
+            if (m_count < m_inline.size()) m_inline[m_count] = c.get();
+            else m_spill.emplace_back(c.get());
+            ++m_count;
+        }
+    }
+    struct Iterator {
+        const ComponentSnapshot* owner;
+        std::size_t index;
+        const Ref<Component>& operator*() const {
+            return index < owner->m_inline.size() ? owner->m_inline[index] : owner->m_spill[index - owner->m_inline.size()];
+        }
+        Iterator& operator++() {
+            ++index;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return index != other.index; }
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, m_count}; }
+
+private:
+    std::array<Ref<Component>, 8> m_inline;
+    std::vector<Ref<Component>> m_spill;
+    std::size_t m_count = 0;
+};
+
+}  // namespace
+
 void World::ActivationChanged(GameObject& object) {
-    // Snapshot: a hook may add components to this object.
-    std::vector<Ref<Component>> components;
-    for (const auto& c : object.components()) components.emplace_back(c.get());
+    ComponentSnapshot components(object);
     if (object.activeInHierarchy()) {
         for (auto& ref : components)
             if (Component* c = ref.Get(); c && c->enabled()) QueueStart(*c);
@@ -103,7 +138,7 @@ void World::ActivationChanged(GameObject& object) {
         for (auto& ref : components)
             if (Component* c = ref.Get(); c && c->enabled() && object.activeInHierarchy()) SendEnable(*c);
     } else {
-        for (auto& ref : components) {
+        for (const auto& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
             m_routines->StopOwnedBy(c->GetHandle());

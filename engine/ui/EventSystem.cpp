@@ -150,17 +150,20 @@ void EventSystem::Process() {
     }
 }
 
-std::vector<Canvas*> EventSystem::SortedCanvases() {
-    std::vector<Canvas*> canvases;
+const std::vector<Canvas*>& EventSystem::SortedCanvases() {
+    static std::vector<Canvas*> canvases;
+    canvases.clear();
     if (!World::HasCurrent()) return canvases;
-    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+    for (const Ref<Canvas>& ref : Canvas::ActiveCanvases()) {
+        Canvas* canvas = ref.Get();
         if (!canvas->enabled() || !canvas->isRootCanvas()) continue;
         if (canvas->renderMode() == Canvas::RenderMode::ScreenSpaceCamera && canvas->worldCamera() &&
             !canvas->worldCamera()->isActiveAndEnabled())
             continue;
         canvases.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    // A total order (serials are unique), so a plain sort gives the stable order without a buffer.
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder() != b->sortingOrder() ? a->sortingOrder() < b->sortingOrder() : a->Serial() < b->Serial();
     });
     return canvases;

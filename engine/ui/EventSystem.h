@@ -35,8 +35,9 @@ public:
     // Canvas::Update: one live canvas drives Process, once per frame.
     static void OnCanvasUpdate(Canvas& canvas);
 
-    // Root canvases that draw now, in draw order.
-    static std::vector<Canvas*> SortedCanvases();
+    // Root canvases that draw now, in draw order. The list is rebuilt by each call (kept, so the
+    // frame's calls allocate nothing): walk it before asking again.
+    static const std::vector<Canvas*>& SortedCanvases();
     // The graphics a canvas draws now, in draw order (inactive objects, disabled components and
     // disabled nested canvases left out).
     static std::vector<Graphic*> DrawList(Canvas& canvas);
