@@ -57,6 +57,10 @@ bool Runtime::Frame() {
     m_world->LateUpdate();
     m_world->FlushDestroyed();
     m_backend.Render();
+    if (!m_isFirstFrameShown) {
+        m_isFirstFrameShown = true;
+        Log::Debug("First frame shown");  // launch figures are timed to this line
+    }
     m_nextFrameSeconds = m_backend.FinishFrame();
     return !Platform::QuitRequested();
 }

@@ -47,6 +47,7 @@ private:
     std::unique_ptr<World> m_world;
     std::unique_ptr<Physics> m_physics;
     double m_nextFrameSeconds = 0.0;
+    bool m_isFirstFrameShown = false;
     Runtime* m_previous = nullptr;
 };
 

@@ -10,7 +10,24 @@ void ClickEvent::Invoke() const {
     for (const Handler& handler : handlers) handler();
 }
 
+namespace {
+std::vector<Ref<Button>>& Shown() {
+    static std::vector<Ref<Button>> shown;
+    return shown;
+}
+}  // namespace
+
 void Button::Awake() { EnsureRectTransform(gameObject()); }
+
+void Button::OnEnable() {
+    Shown().emplace_back(this);
+    RefreshTint();
+}
+
+const std::vector<Ref<Button>>& Button::ShownButtons() {
+    std::erase_if(Shown(), [](const Ref<Button>& ref) { return !ref; });  // from a world that is gone
+    return Shown();
+}
 
 Graphic* Button::targetGraphic() const {
     if (Graphic* graphic = m_targetGraphic.Get()) return graphic;
@@ -45,6 +62,7 @@ void Button::OnPointerClick(const PointerEventData&) {
 }
 
 void Button::OnDisable() {
+    std::erase(Shown(), Ref<Button>(this));
     m_pressed = false;
     RefreshTint();
 }

@@ -47,8 +47,12 @@ public:
     void OnPointerUp(const PointerEventData& event) override;
     void OnPointerClick(const PointerEventData& event) override;
     void Awake() override;
-    void OnEnable() override { RefreshTint(); }
+    void OnEnable() override;
     void OnDisable() override;
+
+    // Every button that is enabled and active, in the order they were shown: what a screen reader
+    // (the bot) looks through instead of searching the world. Interactable or not; check.
+    static const std::vector<Ref<Button>>& ShownButtons();
 
     bool m_interactable = true;
     Ref<Graphic> m_targetGraphic;
