@@ -6,6 +6,7 @@ void Time::BeginFrame(double deltaSeconds) {
     if (s_frameCount > 0) s_time += deltaSeconds;
     s_deltaTime = static_cast<float>(deltaSeconds);
     ++s_frameCount;
+    ++s_frameSerial;
 }
 
 void Time::Reset() {

@@ -15,6 +15,9 @@ public:
     static float fixedDeltaTime() { return FIXED_STEP; }
     // Frames begun since start; the first frame is 1.
     static std::uint64_t frameCount() { return s_frameCount; }
+    // Frames begun since the process started, never reset: the key of a once-a-frame cache, which
+    // must not take a new world's frame 1 for an old one's.
+    static std::uint64_t frameSerial() { return s_frameSerial; }
     // What the game asked for (the window backend paces to it; headless ignores it).
     static int targetFrameRate() { return s_targetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { s_targetFrameRate = framesPerSecond; }
@@ -30,6 +33,7 @@ private:
     static inline double s_time = 0.0;
     static inline float s_deltaTime = 0.0f;
     static inline std::uint64_t s_frameCount = 0;
+    static inline std::uint64_t s_frameSerial = 0;
     static inline int s_targetFrameRate = -1;
 };
 

@@ -48,7 +48,7 @@ bool Project(engine::Transform* stage, const engine::RectTransform& rect, const 
 glm::vec3 DamageTextPosition(engine::Transform& enemy, engine::Transform& root, glm::vec3 stagePoint) {
     static StageToHud s_map;
     engine::Transform* stage = enemy.parent();
-    if (s_map.frame != engine::Time::frameCount() || s_map.root.Get() != &root || s_map.stage.Get() != stage) {
+    if (s_map.frame != engine::Time::frameSerial() || s_map.root.Get() != &root || s_map.stage.Get() != stage) {
         auto* rect = root.gameObject().GetComponent<engine::RectTransform>();
         engine::Camera* camera = RunReports::IsValid() ? RunReports::I()->run().cam() : nullptr;
         engine::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
@@ -56,7 +56,7 @@ glm::vec3 DamageTextPosition(engine::Transform& enemy, engine::Transform& root, 
         if (!rect || !camera || !canvas || !Project(stage, *rect, *camera, *canvas, {0, 0}, o) ||
             !Project(stage, *rect, *camera, *canvas, {1, 0}, x) || !Project(stage, *rect, *camera, *canvas, {0, 1}, y))
             return stagePoint;  // the stand-in lives in stage units
-        s_map = {engine::Time::frameCount(), &root, stage, o, x - o, y - o};
+        s_map = {engine::Time::frameSerial(), &root, stage, o, x - o, y - o};
     }
     return {s_map.origin + s_map.alongX * stagePoint.x + s_map.alongY * stagePoint.y, stagePoint.z};
 }

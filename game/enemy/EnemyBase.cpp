@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -35,6 +36,25 @@ void CountDefeat(int enemyId) {
     if (index >= 0 && index < static_cast<int>(counts.size())) ++counts[static_cast<std::size_t>(index)];
 }
 
+// What every ghost's number needs from the managers this frame, looked up once by the first ghost
+// to update (the stage and the items change them before the ghosts' updates, never between).
+struct NumberLook {
+    std::uint64_t frame = ~std::uint64_t{0};
+    bool isBonus = false;
+    bool laser = false;
+    bool wide = false;
+};
+
+const NumberLook& FrameNumberLook() {
+    static NumberLook s_look;
+    if (s_look.frame != engine::Time::frameSerial()) {
+        const StageItemManager* items = StageItemManager::I();
+        s_look = {engine::Time::frameSerial(), RunReports::I()->run().IsBonus(), items && items->IsLaserOnOff(),
+                  items && items->IsWideOnOff()};
+    }
+    return s_look;
+}
+
 }  // namespace
 
 void EnemyBase::Start() {
@@ -49,20 +69,20 @@ void EnemyBase::Start() {
 void EnemyBase::Update() {
     engine::Text* text = m_text.Get();
     if (m_isPreDeath || !text) return;
-    std::string hp = std::to_string(m_HP);
-    if (text->text() != hp) text->SetText(std::move(hp));
+    if (m_HP != m_shownHP) {
+        text->SetText(std::to_string(m_HP));
+        m_shownHP = m_HP;
+    }
     glm::vec3 local = transform().localPosition();
     m_damagePos = {local.x, local.y + m_damagePosY, -1.0f};
-    if (engine::Transform* root = text->transform().parent())
-        text->transform().SetLocalPosition(DamageTextPosition(transform(), *root, m_damagePos));
-    text->transform().SetLocalScale(DamageFontScale);
+    engine::Transform& number = text->transform();
+    if (engine::Transform* root = number.parent()) number.SetLocalPosition(DamageTextPosition(transform(), *root, m_damagePos));
+    if (number.localScale() != DamageFontScale) number.SetLocalScale(DamageFontScale);
     // During a bonus the number cycles through the rainbow instead of the item colours.
-    bool isBonus = RunReports::I()->run().IsBonus();
-    if (m_textRainbow) m_textRainbow->SetEnabled(isBonus);
-    if (isBonus) return;
-    const StageItemManager* items = StageItemManager::I();
-    bool laser = items && items->IsLaserOnOff();
-    bool wide = items && items->IsWideOnOff();
+    const NumberLook& look = FrameNumberLook();
+    if (m_textRainbow) m_textRainbow->SetEnabled(look.isBonus);
+    if (look.isBonus) return;
+    bool laser = look.laser, wide = look.wide;
     engine::Color color = laser && wide ? m_laserWideColor : laser ? m_laserColor : wide ? m_wideColor : m_defaultColor;
     color.a = text->color().a;
     text->SetColor(color);
@@ -120,6 +140,7 @@ void EnemyBase::CreateDamageText() {
     number.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     number.transform().SetLocalScale(glm::vec3(1.0f));
     m_text = number.GetComponentInChildren<engine::Text>(true);
+    m_shownHP = -1;
     m_textOutline = number.GetComponentInChildren<CircleOutline>(true);
     m_textRainbow = number.GetComponentInChildren<ColorAnimRainbow>(true);
     if (!m_text) {

@@ -97,6 +97,7 @@ protected:
     float m_moveX = 0.0f;
     float m_damagePosY = 0.0f;
     engine::Ref<ColorAnimRainbow> m_textRainbow;
+    int m_shownHP = -1;  // the hit points the number shows (its text is made only when they change)
     glm::vec3 m_damagePos{0.0f};
     engine::Color m_laserWideColor{1.0f, 198.0f / 255.0f, 0.5f, 1.0f};
     engine::Color m_laserColor{1.0f, 70.0f / 255.0f, 0.5f, 1.0f};

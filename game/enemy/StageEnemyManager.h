@@ -42,6 +42,8 @@ public:
     const std::vector<glm::vec3>& nowPoses() const { return m_nowPoses; }
     // The live ghosts, in the order they were added.
     std::vector<EnemyBase*> Enemies() const;
+    // The same without a copy: references to the ghosts added (a gone one reads as none).
+    const std::vector<engine::Ref<EnemyBase>>& EnemyRefs() const { return m_enemies; }
     int EnemyNum() const;
 
     // Loads every enemy template (once per stage scene).
