@@ -8,7 +8,8 @@ namespace vellomir {
 
 engine::PointerSample AutoplayBot::Next() {
     if (m_waitFrames > 0) --m_waitFrames;
-    StageView view = ReadStage();
+    ReadStage(m_view);
+    const StageView& view = m_view;
     if (view.isStage && view.phase == static_cast<int>(StageManager::PHASE::PLAY)) return Chase(view);
 
     // Off play the finger comes up (this also ends a tap), and the way back to play is a button.

@@ -44,6 +44,7 @@ private:
     int m_waitFrames = 0;
     int m_liftFrames = 0;
     float m_speed = 1.0f;  // this drag's share of the fastest step
+    StageView m_view;      // what the screen shows, read each frame into the same storage
 };
 
 }  // namespace vellomir

@@ -10,7 +10,7 @@
 namespace vellomir {
 
 // The screen point (pixels, y from the bottom) of the centre of the shown, pressable button with
-// that object name; none when no such button is up.
+// that object name; none when no such button is up. Read from the UI's list of shown buttons.
 std::optional<glm::vec2> FindShownButton(std::string_view name);
 
 struct StageView {
@@ -21,6 +21,7 @@ struct StageView {
     float unitsPerPixel = 0.04f;    // light movement per pixel of finger movement
 };
 
-StageView ReadStage();
+// Fills view with what the stage shows now (its lists keep their storage from frame to frame).
+void ReadStage(StageView& view);
 
 }  // namespace vellomir
