@@ -75,8 +75,6 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)
     if (const char* setting = std::getenv("VELLOMIR_FONT"); font.empty() && setting && *setting) font = setting;
     m_text = std::make_unique<TtfTextRasterizer>(font.empty() ? "WenQuanYi Micro Hei" : font);
     TextRasterizer::Install(m_text.get());
-    m_audio = std::make_unique<OpenAlDevice>(m_options.offscreen ? OpenAlDevice::Output::Silent : OpenAlDevice::Output::Default);
-    Audio::SetDevice(m_audio.get());
     m_platform = std::make_unique<SdlPlatform>([this] { return CapturePng(); });
     m_platform->window = m_window;
     if (m_options.dialogAnswer || m_options.offscreen) m_platform->dialogAnswer = m_options.dialogAnswer;
@@ -243,6 +241,12 @@ void SdlBackend::SaveScreenshot() {
 }
 
 double SdlBackend::FinishFrame() {
+    // The sound device opens once the first frame is on screen: opening it can take a while, and the
+    // window should not stay blank for it (nothing plays before the title; until then sounds are silent).
+    if (!m_audio) {
+        m_audio = std::make_unique<OpenAlDevice>(m_options.offscreen ? OpenAlDevice::Output::Silent : OpenAlDevice::Output::Default);
+        Audio::SetDevice(m_audio.get());
+    }
     m_audio->Pump();
     if (m_options.offscreen) return OFFSCREEN_FRAME_SECONDS;
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
