@@ -6,8 +6,8 @@
 // answered (so the boot scene's question is included), it measures from spawning the program:
 //   first frame   the first frame drawn and shown (the debug line "First frame shown");
 //   app ready     the start routine done (the debug line "App ready");
-//   title input   the title scene taking touches (the debug line "Title accepts input"), or, where
-//                 the game does not say so, the title set up (the line "Setup complete:Title").
+//   title input   the title taking touches: its fade-in done and its update running (the debug line
+//                 "Setup complete:Title").
 // Figures are medians with the fastest and slowest run.
 #include "ProcessRun.h"
 
@@ -15,8 +15,7 @@ namespace {
 
 constexpr const char* FIRST_FRAME = "First frame shown";
 constexpr const char* APP_READY = "App ready";
-constexpr const char* TITLE_INPUT = "Title accepts input";
-constexpr const char* TITLE_SETUP = "Setup complete:Title";
+constexpr const char* TITLE_INPUT = "Setup complete:Title";
 
 void Measure(const char* name, const std::string& program, bool headless, int runs) {
     std::vector<std::string> environment{"ALSOFT_DRIVERS=null", "SDL_AUDIODRIVER=dummy"};
@@ -27,14 +26,14 @@ void Measure(const char* name, const std::string& program, bool headless, int ru
         std::vector<std::string> arguments{program, "--consent", "accept", "--log-level", "debug", "--data-dir",
                                            dir.string(), "--frames", "120"};
         if (headless) arguments.push_back("--headless");
-        bench::ProcessTimes times = bench::RunProcess(arguments, environment, {FIRST_FRAME, APP_READY, TITLE_INPUT, TITLE_SETUP});
+        bench::ProcessTimes times = bench::RunProcess(arguments, environment, {FIRST_FRAME, APP_READY, TITLE_INPUT});
         auto marker = [&](const char* text) -> std::optional<double> {
             auto found = times.markers.find(text);
             return found == times.markers.end() ? std::nullopt : std::optional<double>(found->second);
         };
         firstFrame.Add(marker(FIRST_FRAME));
         appReady.Add(marker(APP_READY));
-        titleInput.Add(marker(TITLE_INPUT) ? marker(TITLE_INPUT) : marker(TITLE_SETUP));
+        titleInput.Add(marker(TITLE_INPUT));
         std::filesystem::remove_all(dir);
     }
     std::printf("%-9s first frame %s | app ready %s | title input %s\n", name, firstFrame.Text().c_str(),
