@@ -12,8 +12,7 @@
 // Counters: frames/s over the timed frames; allocs/frame; allocs/frame and the most in one frame
 // over the frames in which no ghost died (a kill makes effects and may start the next stage).
 // Instructions per frame: run under callgrind collecting only inside TimedFrame, e.g.
-//   valgrind --tool=callgrind --toggle-collect='*TimedFrame*' build/release/bench/game_bench \
-//     --benchmark_filter=play_any
+//   valgrind --tool=callgrind --toggle-collect='*TimedFrame*' build/release/bench/game_bench --benchmark_filter=play_any
 // and divide the total by the iterations.
 #include <benchmark/benchmark.h>
 
