@@ -11,7 +11,7 @@ namespace {
 // The battery sits where the add-time charge lands.
 constexpr glm::vec2 BATTERY_POS{StageUIManager::AddTimeEndPos.x, StageUIManager::AddTimeEndPos.y};
 
-void BuildBattery(StageUIManager& hud, engine::Transform& group) {
+void BuildBattery(StageHudParts& parts, engine::Transform& group) {
     engine::Image& frame = MakeImage(group, "Battery", BATTERY_POS, {176.0f, 72.0f}, "battery_frame");
     auto& battery = frame.gameObject().AddComponent<UIBattery>();
     // The blinker's first child is the bar, made opaque when the warning starts.
@@ -24,7 +24,7 @@ void BuildBattery(StageUIManager& hud, engine::Transform& group) {
     blinker.m_totalTime = 0.8f;
     blinker.m_minAlpha = 0.2f;
     blinker.SetEnabled(false);
-    hud.m_batteryBarAnim = &blinker;
+    parts.m_batteryBarAnim = &blinker;
 
     engine::Text& percent = MakeText(group, "TimeText", BATTERY_POS + glm::vec2(154.0f, 0.0f), {120.0f, 48.0f}, 38,
                                      "100%", engine::colors::WHITE, engine::Text::Alignment::MiddleLeft);
@@ -33,32 +33,32 @@ void BuildBattery(StageUIManager& hud, engine::Transform& group) {
     battery.m_barImage = &bar;
     battery.m_frameImage = &frame;
     battery.m_text = &percent;
-    hud.m_battery = &battery;
-    hud.m_timeText = &percent;
+    parts.m_battery = &battery;
+    parts.m_timeText = &percent;
 }
 
 // The charge that flies from a ghost into the battery, then shows "+n%" there.
-void BuildAddTime(StageUIManager& hud, engine::Transform& group) {
+void BuildAddTime(StageHudParts& parts, engine::Transform& group) {
     engine::RectTransform& root = MakeRect(group, "AddTime", BATTERY_POS, {120.0f, 120.0f});
-    hud.m_addTimeBar = &MakeImage(root.transform(), "Glow", {}, {96.0f, 28.0f}, "battery_bar", {0.45f, 0.95f, 0.45f, 0.0f});
-    hud.m_addTimeBattery = &MakeImage(root.transform(), "Battery", {}, {40.0f, 66.0f}, "add_time_battery",
-                                      {1.0f, 1.0f, 1.0f, 0.0f});
+    parts.m_addTimeBar = &MakeImage(root.transform(), "Glow", {}, {96.0f, 28.0f}, "battery_bar", {0.45f, 0.95f, 0.45f, 0.0f});
+    parts.m_addTimeBattery = &MakeImage(root.transform(), "Battery", {}, {40.0f, 66.0f}, "add_time_battery",
+                                        {1.0f, 1.0f, 1.0f, 0.0f});
     engine::Text& text = MakeText(root.transform(), "Text", {0.0f, 56.0f}, {200.0f, 52.0f}, 40, "", {0.6f, 1.0f, 0.6f, 1.0f});
     AddOutline(text, 2.0f, OUTLINE);
     text.gameObject().SetActive(false);
-    hud.m_addTimeText = &text;
+    parts.m_addTimeText = &text;
     root.gameObject().SetActive(false);
-    hud.m_addTimeRoot = &root.gameObject();
+    parts.m_addTimeRoot = &root.gameObject();
 }
 
-void BuildCombo(StageUIManager& hud, engine::Transform& group) {
+void BuildCombo(StageHudParts& parts, engine::Transform& group) {
     engine::RectTransform& root = MakeRect(group, "Combo", glm::vec2(StageUIManager::ComboPos), {200.0f, 110.0f});
     engine::Text& number = MakeText(root.transform(), "ComboText", {0.0f, 14.0f}, {200.0f, 72.0f}, 64, "0",
                                     StageUIManager::EndBonusComboColor);
     AddOutline(number, 3.0f, OUTLINE);
-    hud.m_comboText = &number;
+    parts.m_comboText = &number;
     MakeImage(root.transform(), "ComboLabel", {0.0f, -36.0f}, {110.0f, 34.0f}, "combo_label");
-    hud.m_comboRoot = &root.gameObject();
+    parts.m_comboRoot = &root.gameObject();
 }
 
 // An item button: its base, the gauges (growing from the bottom) and the icon.
@@ -81,39 +81,39 @@ UIItemHelper& BuildItem(engine::Transform& group, const char* name, float x) {
     return item;
 }
 
-void BuildPrompts(StageUIManager& hud, engine::Transform& group) {
+void BuildPrompts(StageHudParts& parts, engine::Transform& group) {
     engine::RectTransform& touch = MakeRect(group, "Touch", {0.0f, -390.0f}, {400.0f, 260.0f});
     MakeImage(touch.transform(), "Guide", {0.0f, 30.0f}, {192.0f, 192.0f}, "touch_guide");
     AddOutline(MakeText(touch.transform(), "Label", {0.0f, -100.0f}, {400.0f, 56.0f}, 44, "TOUCH!"), 2.0f, OUTLINE);
-    hud.m_touch = &touch.gameObject();
+    parts.m_touch = &touch.gameObject();
 
     engine::Text& back = MakeText(group, "ReturnToPlay", {0.0f, -390.0f}, {600.0f, 64.0f}, 44, "TOUCH TO PLAY");
     AddOutline(back, 2.0f, OUTLINE);
     auto& blink = back.gameObject().AddComponent<UISinCurveAlphaAnim>();
     blink.m_totalTime = 1.2f;
     blink.m_minAlpha = 0.35f;
-    hud.m_returnToPlay = &back.gameObject();
+    parts.m_returnToPlay = &back.gameObject();
 }
 
 }  // namespace
 
-void BuildBottom(StageUIManager& hud, engine::Transform& bottom) {
+void BuildBottom(StageHudParts& parts, engine::Transform& bottom) {
     // Keeps to the bottom edge: on a taller screen it moves down with it, as the finger's band does.
     engine::RectTransform& group = MakeRect(bottom, "LowerGroup", {}, {0.0f, 1280.0f});
     group.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     group.SetAnchoredPosition({0.0f, 640.0f});
-    BuildBattery(hud, group.transform());
-    BuildAddTime(hud, group.transform());
-    BuildCombo(hud, group.transform());
-    hud.m_wideItemHelper = &BuildItem(group.transform(), "WideItem", -284.0f);
-    hud.m_laserItemHelper = &BuildItem(group.transform(), "LaserItem", 284.0f);
-    BuildPrompts(hud, group.transform());
+    BuildBattery(parts, group.transform());
+    BuildAddTime(parts, group.transform());
+    BuildCombo(parts, group.transform());
+    parts.m_wideItemHelper = &BuildItem(group.transform(), "WideItem", -284.0f);
+    parts.m_laserItemHelper = &BuildItem(group.transform(), "LaserItem", 284.0f);
+    BuildPrompts(parts, group.transform());
 
     // The finger marker, in the canvas's own points; its point is the fingertip of the hand picture.
     engine::RectTransform& point = MakeRect(bottom, "Point", {0.0f, -360.0f}, {0.0f, 0.0f});
     MakeImage(point.transform(), "Hand", {8.0f, -40.0f}, {88.0f, 88.0f});
     point.gameObject().SetActive(false);
-    hud.m_point = &point.gameObject();
+    parts.m_point = &point.gameObject();
 }
 
 }  // namespace vellomir::stage_hud

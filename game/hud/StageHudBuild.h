@@ -1,6 +1,6 @@
 #pragma once
 // The parts of the stage HUD's assembly (StageHudBuilder.cpp puts them together in drawing order).
-// Each builds its objects under the canvas and wires the manager's references to them. Positions are
+// Each builds its objects under the canvas and fills the HUD's parts with them. Positions are
 // those of the 720 x 1280 layout; InitFrame raises the upper parts on taller screens.
 #include "engine/core/Transform.h"
 #include "game/hud/StageHudBuilder.h"
@@ -13,18 +13,18 @@ inline const engine::Color INK{0.1f, 0.07f, 0.19f, 1.0f};
 inline const engine::Color OUTLINE{0.1f, 0.07f, 0.19f, 0.85f};
 
 // The lower board (the touch area's panel, the lower half of the screen).
-void BuildBoard(StageUIManager& hud, engine::Transform& bottom);
+void BuildBoard(StageHudParts& parts, engine::Transform& bottom);
 // The frame round the stage view with the low-time smoke, the side markers and, under the view,
 // the bonus gauge and the target marker.
-void BuildFrame(StageUIManager& hud, engine::Transform& canvas);
+void BuildFrame(StageHudParts& parts, engine::Transform& canvas);
 // Score, kills, pause button and the bonus line.
-void BuildTop(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons);
+void BuildTop(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons);
 // The finger marker, and the group that keeps to the bottom edge: battery with its percentage and the
 // add-time charge, combo, item buttons and the prompts.
-void BuildBottom(StageUIManager& hud, engine::Transform& bottom);
+void BuildBottom(StageHudParts& parts, engine::Transform& bottom);
 // The score pop-ups, the combo sparkle and the bonus banner.
-void BuildEffects(StageUIManager& hud, engine::Transform& canvas);
+void BuildEffects(StageHudParts& parts, engine::Transform& canvas);
 // Start button, result backdrop and result stand-in, end effect, pause menu.
-void BuildScreens(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons);
+void BuildScreens(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons);
 
 }  // namespace vellomir::stage_hud

@@ -21,18 +21,20 @@ StageUIManager& BuildStageHud(engine::Transform* parent, const StageHudButtons& 
     canvas.SetSortingOrder(10);
     canvas.UpdateLayout();
     auto& hud = root.AddComponent<StageUIManager>();
-    hud.m_uiCanvas = &engine::EnsureRectTransform(root);
+    StageHudParts parts;
+    parts.m_uiCanvas = &engine::EnsureRectTransform(root);
 
     engine::Transform& layout = root.transform();
     engine::RectTransform& bottom = hud_parts::MakeFill(layout, "Bottom");
-    hud.m_bottomRoot = &bottom;
-    stage_hud::BuildBoard(hud, bottom.transform());
-    stage_hud::BuildFrame(hud, layout);
-    hud.m_damageTextRoot = &hud_parts::MakeFill(layout, "DamageTextRoot");
-    stage_hud::BuildBottom(hud, bottom.transform());
-    stage_hud::BuildTop(hud, layout, buttons);
-    stage_hud::BuildEffects(hud, layout);
-    stage_hud::BuildScreens(hud, layout, buttons);
+    parts.m_bottomRoot = &bottom;
+    stage_hud::BuildBoard(parts, bottom.transform());
+    stage_hud::BuildFrame(parts, layout);
+    parts.m_damageTextRoot = &hud_parts::MakeFill(layout, "DamageTextRoot");
+    stage_hud::BuildBottom(parts, bottom.transform());
+    stage_hud::BuildTop(parts, layout, buttons);
+    stage_hud::BuildEffects(parts, layout);
+    stage_hud::BuildScreens(parts, layout, buttons);
+    hud.SetParts(parts);
     return hud;
 }
 

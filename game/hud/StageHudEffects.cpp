@@ -18,18 +18,18 @@ namespace {
 // Enough pop-ups for a quick chain of kills; a kill finding them all busy shows none.
 constexpr int ENEMY_SCORE_POOL = 12;
 
-void BuildScorePopups(StageUIManager& hud, engine::Transform& canvas) {
+void BuildScorePopups(StageHudParts& parts, engine::Transform& canvas) {
     engine::RectTransform& root = MakeFill(canvas, "EnemyScoreRoot");
     for (int i = 0; i < ENEMY_SCORE_POOL; ++i) {
         engine::Text& text = MakeText(root.transform(), "EnemyScore" + std::to_string(i), {}, {240.0f, 48.0f}, 36, "0");
         AddOutline(text, 2.0f, OUTLINE);
         text.gameObject().AddComponent<UIEnemyScoreText>();  // after the text: it finds it when created
     }
-    hud.m_enemyScoreRoot = &root.gameObject();
+    parts.m_enemyScoreRoot = &root.gameObject();
 }
 
 // The combo sparkle: a pulsing star (particles are drawn by the stage cameras, not over the HUD).
-void BuildComboEffect(StageUIManager& hud, engine::Transform& canvas) {
+void BuildComboEffect(StageHudParts& parts, engine::Transform& canvas) {
     engine::RectTransform& rect = MakeRect(canvas, "ComboEffect", {}, {110.0f, 110.0f});
     auto& sparkle = rect.gameObject().AddComponent<engine::RawImage>();
     sparkle.SetTexture(engine::Resources::Load<engine::Texture>("Textures/Effect/Sparkle"));
@@ -44,11 +44,11 @@ void BuildComboEffect(StageUIManager& hud, engine::Transform& canvas) {
     fade.m_startAlpha = 1.0f;
     fade.m_endAlpha = 0.0f;
     rect.gameObject().SetActive(false);
-    hud.m_comboEffect = &rect.gameObject();
+    parts.m_comboEffect = &rect.gameObject();
 }
 
 // "BONUS" letter by letter, each bouncing in, with the info line under it.
-void BuildBonusBanner(StageUIManager& hud, engine::Transform& canvas) {
+void BuildBonusBanner(StageHudParts& parts, engine::Transform& canvas) {
     engine::RectTransform& root = MakeRect(canvas, "BonusStart", {0.0f, 300.0f}, {720.0f, 240.0f});
     const std::string letters = "BONUS";
     for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -65,16 +65,16 @@ void BuildBonusBanner(StageUIManager& hud, engine::Transform& canvas) {
     engine::RectTransform& info = MakeRect(root.transform(), "Info", {0.0f, -86.0f}, {600.0f, 48.0f});
     engine::Text& infoText = MakeText(info.transform(), "Text", {}, {600.0f, 48.0f}, 34, "DAMAGE & SCORE x2");
     AddOutline(infoText, 2.0f, OUTLINE);
-    hud.m_bonusScoreInfo = &info.gameObject();
-    hud.m_bonusStartRoot = &root.gameObject();
+    parts.m_bonusScoreInfo = &info.gameObject();
+    parts.m_bonusStartRoot = &root.gameObject();
 }
 
 }  // namespace
 
-void BuildEffects(StageUIManager& hud, engine::Transform& canvas) {
-    BuildComboEffect(hud, canvas);
-    BuildScorePopups(hud, canvas);
-    BuildBonusBanner(hud, canvas);
+void BuildEffects(StageHudParts& parts, engine::Transform& canvas) {
+    BuildComboEffect(parts, canvas);
+    BuildScorePopups(parts, canvas);
+    BuildBonusBanner(parts, canvas);
 }
 
 }  // namespace vellomir::stage_hud

@@ -53,7 +53,7 @@ engine::Image& AddBonusOverlay(engine::Transform& parent, const char* name, cons
 }
 
 // Under the stage view, inside the frame's lower edge: the bonus gauge and the target marker.
-void BuildStrip(StageUIManager& hud, engine::RectTransform& frame) {
+void BuildStrip(StageHudParts& parts, engine::RectTransform& frame) {
     engine::RectTransform& strip = MakeRect(frame.transform(), "Strip", {}, {0.0f, 90.0f});
     strip.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     strip.SetPivot({0.5f, 0.0f});
@@ -63,24 +63,24 @@ void BuildStrip(StageUIManager& hud, engine::RectTransform& frame) {
                                     {StageUIManager::BONUS_GAUGE_WIDTH + 14.0f, 30.0f}, "bonus_base",
                                     StageUIManager::EndBonusGaugeColor);
     AddRainbow(base.gameObject(), true);
-    hud.m_bonusBase = &base;
+    parts.m_bonusBase = &base;
     engine::Image& gauge = MakeImage(base.transform(), "BonusGauge", {}, {0.0f, 18.0f}, {}, StageUIManager::EndBonusGaugeColor);
     gauge.SetType(engine::Image::Type::Sliced);
     gauge.rectTransform().SetPivot({0.0f, 0.5f});
     gauge.rectTransform().SetAnchoredPosition({-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f, 0.0f});
-    hud.m_bonusGauge = &gauge;
+    parts.m_bonusGauge = &gauge;
     MakeText(strip.transform(), "BonusCaption", {-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f - 52.0f, 0.0f}, {90.0f, 30.0f},
              20, "BONUS", GOLD);
 
     engine::Image& target = MakeImage(strip.transform(), "Target", {262.0f, 0.0f}, {80.0f, 80.0f}, "target");
     AddColorChange(target);
     AddRainbow(target.gameObject(), false);
-    hud.m_targetRoot = &target.gameObject();
+    parts.m_targetRoot = &target.gameObject();
 }
 
 }  // namespace
 
-void BuildBoard(StageUIManager& hud, engine::Transform& bottom) {
+void BuildBoard(StageHudParts& parts, engine::Transform& bottom) {
     // The lower half of the screen: the touch area's panel, coloured by the time left.
     engine::RectTransform& rect = MakeRect(bottom, "LowerBoard", {}, {});
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
@@ -88,24 +88,24 @@ void BuildBoard(StageUIManager& hud, engine::Transform& bottom) {
     rect.SetPivot({0.5f, 0.0f});
     rect.SetAnchoredPosition({0.0f, 0.0f});
     const TimeTinted board = MakeTimeTinted(rect, 0.55f);
-    hud.m_lowerColorChange = board.colorChange;
-    hud.m_boardAnim = board.blinker;
-    hud.m_lowerAdd = &AddBonusOverlay(rect.transform(), "LowerAdd", "screen");
+    parts.m_lowerColorChange = board.colorChange;
+    parts.m_boardAnim = board.blinker;
+    parts.m_lowerAdd = &AddBonusOverlay(rect.transform(), "LowerAdd", "screen");
 }
 
-void BuildFrame(StageUIManager& hud, engine::Transform& canvas) {
+void BuildFrame(StageHudParts& parts, engine::Transform& canvas) {
     // Hangs from the top of the upper half; its height follows the screen's, so the ghosts' bounds can.
     engine::RectTransform& rect = MakeRect(canvas, "Frame", {}, {});
     rect.SetAnchors({0.0f, 0.5f}, {1.0f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({0.0f, StageUIManager::FRAME_SIZE - 640.0f});
     rect.SetAnchoredPosition({0.0f, -80.0f});
-    hud.m_frame = &rect;
+    parts.m_frame = &rect;
     const TimeTinted frame = MakeTimeTinted(rect, 0.3f);
-    hud.m_frameColorChange = frame.colorChange;
-    hud.m_frameAnim = frame.blinker;
-    hud.m_frameAdd = &AddBonusOverlay(rect.transform(), "FrameAdd", "flame");
-    BuildStrip(hud, rect);
+    parts.m_frameColorChange = frame.colorChange;
+    parts.m_frameAnim = frame.blinker;
+    parts.m_frameAdd = &AddBonusOverlay(rect.transform(), "FrameAdd", "flame");
+    BuildStrip(parts, rect);
 
     // Low-time smoke creeping in from the edges, a second, denser layer near the end.
     engine::RectTransform& smoke1 = MakeFill(rect.transform(), "SmokeFrame1");
@@ -113,10 +113,10 @@ void BuildFrame(StageUIManager& hud, engine::Transform& canvas) {
     engine::RectTransform& inner = MakeFill(smoke1.transform(), "SmokeInner");
     inner.SetSizeDelta({-60.0f, -60.0f});
     MakeFillImage(inner.transform(), "Smoke", "smoke_frame");
-    hud.m_smokeFrameRoot1 = &smoke1.gameObject();
+    parts.m_smokeFrameRoot1 = &smoke1.gameObject();
     engine::RectTransform& smoke2 = MakeFill(rect.transform(), "SmokeFrame2");
     MakeFillImage(smoke2.transform(), "Smoke", "smoke_frame");
-    hud.m_smokeFrameRoot2 = &smoke2.gameObject();
+    parts.m_smokeFrameRoot2 = &smoke2.gameObject();
 
     // Markers on both sides of the view, blinking in turn when time runs low.
     auto side = [&](const char* name, float anchorX, float x, float flip) -> engine::GameObject& {
@@ -129,8 +129,8 @@ void BuildFrame(StageUIManager& hud, engine::Transform& canvas) {
         image.SetRaycastTarget(false);
         return marker.gameObject();
     };
-    hud.m_frameOnAnim = &AddBlinker(side("SideOn", 0.0f, 30.0f, 1.0f), 0.0f);
-    hud.m_frameOffAnim = &AddBlinker(side("SideOff", 1.0f, -30.0f, -1.0f), 0.0f, true);
+    parts.m_frameOnAnim = &AddBlinker(side("SideOn", 0.0f, 30.0f, 1.0f), 0.0f);
+    parts.m_frameOffAnim = &AddBlinker(side("SideOff", 1.0f, -30.0f, -1.0f), 0.0f, true);
 }
 
 }  // namespace vellomir::stage_hud

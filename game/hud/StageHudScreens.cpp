@@ -18,40 +18,40 @@ engine::Button& MakePanelButton(engine::Transform& parent, const char* name, glm
     return button;
 }
 
-void BuildPauseMenu(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons) {
+void BuildPauseMenu(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons) {
     engine::Image& panel = MakeFillImage(canvas, "PauseMenu", {}, {0.04f, 0.04f, 0.1f, 0.85f});
     panel.SetRaycastTarget(true);  // play underneath takes no touches
     MakePanelButton(panel.transform(), "Continue", {0.0f, 100.0f}, "CONTINUE", buttons.onPauseClose);
     MakePanelButton(panel.transform(), "GiveUp", {0.0f, -80.0f}, "GIVE UP", buttons.onPauseGiveUp);
-    hud.m_pauseMenu = &panel.gameObject();
+    parts.m_pauseMenu = &panel.gameObject();
 }
 
-void BuildResult(StageUIManager& hud, engine::Transform& canvas) {
-    hud.m_resultBack = &MakeFillImage(canvas, "ResultBack", {}, {0.04f, 0.04f, 0.1f, 1.0f});
+void BuildResult(StageHudParts& parts, engine::Transform& canvas) {
+    parts.m_resultBack = &MakeFillImage(canvas, "ResultBack", {}, {0.04f, 0.04f, 0.1f, 1.0f});
     engine::RectTransform& result = MakeRect(canvas, "Result", {0.0f, 200.0f}, {600.0f, 400.0f});
-    hud.m_resultHelper = &result.gameObject();
-    hud.m_resultText = &MakeText(result.transform(), "ResultText", {}, {600.0f, 400.0f}, 44, "");
-    hud.m_goldText = &MakeText(canvas, "Gold", {0.0f, -60.0f}, {400.0f, 60.0f}, 44, "0 G", GOLD);
-    hud.m_presentButton = &MakeImage(canvas, "PresentButton", {210.0f, -360.0f}, {120.0f, 120.0f}, "present").gameObject();
-    hud.m_movieButtonHelper = &MakeImage(canvas, "MovieButton", {0.0f, -360.0f}, {300.0f, 120.0f}, "panel_dark").gameObject();
+    parts.m_resultHelper = &result.gameObject();
+    parts.m_resultText = &MakeText(result.transform(), "ResultText", {}, {600.0f, 400.0f}, 44, "");
+    parts.m_goldText = &MakeText(canvas, "Gold", {0.0f, -60.0f}, {400.0f, 60.0f}, 44, "0 G", GOLD);
+    parts.m_presentButton = &MakeImage(canvas, "PresentButton", {210.0f, -360.0f}, {120.0f, 120.0f}, "present").gameObject();
+    parts.m_movieButtonHelper = &MakeImage(canvas, "MovieButton", {0.0f, -360.0f}, {300.0f, 120.0f}, "panel_dark").gameObject();
 }
 
-void BuildEndEffect(StageUIManager& hud, engine::Transform& canvas) {
+void BuildEndEffect(StageHudParts& parts, engine::Transform& canvas) {
     engine::RectTransform& rect = MakeFill(canvas, "EndEffect");
     auto& effect = rect.gameObject().AddComponent<engine::RawImage>();
     effect.SetTexture(engine::Resources::Load<engine::Texture>("Textures/Effect/EndEffect"));
     effect.SetRaycastTarget(false);
-    hud.m_endEffect = &effect;
+    parts.m_endEffect = &effect;
 }
 
 }  // namespace
 
-void BuildScreens(StageUIManager& hud, engine::Transform& canvas, const StageHudButtons& buttons) {
+void BuildScreens(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons) {
     engine::Button& start = MakeButton(canvas, "StartButton", {0.0f, -320.0f}, {360.0f, 128.0f}, "start", buttons.onStart);
-    hud.m_startButton = &start;
-    BuildResult(hud, canvas);
-    BuildEndEffect(hud, canvas);
-    BuildPauseMenu(hud, canvas, buttons);
+    parts.m_startButton = &start;
+    BuildResult(parts, canvas);
+    BuildEndEffect(parts, canvas);
+    BuildPauseMenu(parts, canvas, buttons);
 }
 
 }  // namespace vellomir::stage_hud

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/Singleton.h"
+#include "game/hud/StageHudParts.h"
 #include "game/hud/UIBattery.h"
 #include "game/hud/UIEnemyScoreText.h"
 #include "game/hud/UIItemHelper.h"
@@ -41,7 +42,8 @@
 
 namespace vellomir {
 
-class StageUIManager : public Singleton<StageUIManager> {
+// The parts are a base of their own so the code below reads them by their names.
+class StageUIManager : public Singleton<StageUIManager>, private StageHudParts {
 public:
     static constexpr float FRAME_SIZE = 700.0f;  // nominal height of the stage frame
     static inline const glm::vec3 AddTimeEndPos{0.0f, -200.0f, 0.0f};
@@ -188,58 +190,10 @@ public:
     engine::Routine UpdateBonusEndScore(int bonusScore, std::function<void()> onComplete);
     engine::Routine UpdateBonusStart();
 
-    // --- Set in the scene ---
-    engine::Ref<engine::RectTransform> m_uiCanvas;
-    engine::Ref<engine::Camera> m_uiCamera;  // none: the canvas is an overlay
-    engine::Ref<UIBattery> m_battery;
-    engine::Ref<UIScoreHelper> m_scoreHelper;
-    engine::Ref<UINumber> m_enemyNumber;
-    engine::Ref<engine::Button> m_startButton;
-    engine::Ref<engine::RectTransform> m_topRoot;
-    engine::Ref<engine::RectTransform> m_bottomRoot;
-    engine::Ref<engine::Image> m_resultBack;
-    engine::Ref<engine::GameObject> m_resultHelper;  // the result panel's root (a plain result text for now)
-    engine::Ref<engine::RectTransform> m_frame;
-    engine::Ref<engine::RectTransform> m_damageTextRoot;
-    engine::Ref<engine::GameObject> m_targetRoot;
-    engine::Ref<engine::GameObject> m_point;
-    engine::Ref<UIItemHelper> m_wideItemHelper;
-    engine::Ref<UIItemHelper> m_laserItemHelper;
-    engine::Ref<engine::GameObject> m_touch;
-    engine::Ref<engine::GameObject> m_returnToPlay;
-    engine::Ref<UISinCurveAlphaAnim> m_batteryBarAnim;
-    engine::Ref<UISinCurveAlphaAnim> m_boardAnim;
-    engine::Ref<UISinCurveAlphaAnim> m_frameAnim;
-    engine::Ref<UISinCurveAlphaAnim> m_frameOnAnim;
-    engine::Ref<UISinCurveAlphaAnim> m_frameOffAnim;
-    engine::Ref<engine::GameObject> m_addTimeRoot;
-    engine::Ref<engine::Image> m_addTimeBattery;
-    engine::Ref<engine::Image> m_addTimeBar;
-    engine::Ref<engine::Text> m_addTimeText;
-    engine::Ref<engine::GameObject> m_movieButtonHelper;  // the reward-video button's root
-    engine::Ref<engine::Text> m_timeText;
-    engine::Ref<UIColorChange> m_frameColorChange;
-    engine::Ref<UIColorChange> m_lowerColorChange;
-    engine::Ref<engine::GameObject> m_comboRoot;
-    engine::Ref<engine::Text> m_comboText;
-    engine::Ref<engine::GameObject> m_comboEffect;  // a UI sparkle: particles are drawn by cameras only
-    engine::Ref<engine::GameObject> m_pauseMenu;
-    engine::Ref<engine::Button> m_pauseButton;
-    engine::Ref<engine::GameObject> m_smokeFrameRoot1;
-    engine::Ref<engine::GameObject> m_smokeFrameRoot2;
-    engine::Ref<engine::RawImage> m_endEffect;  // "Textures/Effect/EndEffect", clamped
-    engine::Ref<engine::Image> m_bonusGauge;
-    engine::Ref<engine::Image> m_bonusBase;
-    engine::Ref<engine::Image> m_lowerAdd;
-    engine::Ref<engine::Image> m_frameAdd;
-    engine::Ref<engine::GameObject> m_bonusStartRoot;
-    engine::Ref<engine::GameObject> m_bonusText;
-    engine::Ref<UIScoreText> m_bonusScoreText;
-    engine::Ref<engine::GameObject> m_bonusScoreInfo;
-    engine::Ref<engine::GameObject> m_enemyScoreRoot;
-    engine::Ref<engine::GameObject> m_presentButton;
-    engine::Ref<engine::Text> m_resultText;  // stand-in of the result panel
-    engine::Ref<engine::Text> m_goldText;    // stand-in of the result panel's gold
+    // The parts, as the builder found them (read-only: for the stage scene's tests and tools).
+    const StageHudParts& parts() const { return *this; }
+    // Hands the HUD the parts its builder made (once, before its first frame).
+    void SetParts(const StageHudParts& parts) { static_cast<StageHudParts&>(*this) = parts; }
 
 protected:
     void Start() override;

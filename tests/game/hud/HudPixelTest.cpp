@@ -47,7 +47,7 @@ protected:
 
     // The pixel under a canvas point of the HUD (x, y in canvas units from the centre, y up).
     glm::ivec4 At(const StageUIManager& hud, glm::vec2 canvasPoint) const {
-        const glm::vec3 world = hud.m_uiCanvas->transform().TransformPoint(glm::vec3(canvasPoint, 0.0f));
+        const glm::vec3 world = hud.parts().m_uiCanvas->transform().TransformPoint(glm::vec3(canvasPoint, 0.0f));
         const glm::ivec2 size = GetParam().window;
         const int x = static_cast<int>(world.x), y = size.y - 1 - static_cast<int>(world.y);
         const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
@@ -96,8 +96,8 @@ TEST_P(HudPixels, DuringABonusThePartsAreWhereTheLayoutPutsThem) {
     // bottom edge, the strip sits on the frame's lower edge.
     const float k = hud_layout::HeightStretch(glm::vec2(GetParam().window));
     const float top = 640.0f * k;
-    const float lower = 640.0f - hud.m_uiCanvas->size().y * 0.5f;
-    const float frameBottom = 560.0f * k - hud.m_frame->size().y;
+    const float lower = 640.0f - hud.parts().m_uiCanvas->size().y * 0.5f;
+    const float frameBottom = 560.0f * k - hud.parts().m_frame->size().y;
     auto any = [&](glm::vec2 centre, glm::vec2 half, auto&& test) {
         for (float y = -half.y; y <= half.y; y += 2.0f)
             for (float x = -half.x; x <= half.x; x += 2.0f)

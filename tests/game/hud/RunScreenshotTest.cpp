@@ -59,14 +59,14 @@ TEST_P(RunScreenshot, ABotRunInPlay) {
             if (!stage || stage->phase() != StageManager::PHASE::PLAY) continue;
             // Well into the run, with a combo going and the finger down: everything the HUD shows.
             const StageUIManager* hud = StageUIManager::I();
-            const bool combo = hud->m_comboRoot && hud->m_comboRoot->activeSelf();
+            const bool combo = hud->parts().m_comboRoot && hud->parts().m_comboRoot->activeSelf();
             if (++playFrames > 420 && combo && engine::Input::touchCount() > 0 && stage->score() > 0) break;
         }
         ASSERT_GT(playFrames, 0) << "the bot never started a run";
         const std::vector<std::uint8_t> png = window.CapturePng();
         std::ofstream(std::filesystem::path(folder) / (std::string("run_") + GetParam().name + ".png"), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        EXPECT_TRUE(StageUIManager::I()->m_topRoot->gameObject().activeInHierarchy());
+        EXPECT_TRUE(StageUIManager::I()->parts().m_topRoot->gameObject().activeInHierarchy());
     }
     engine::EventSystem::Reset();
     std::filesystem::remove_all(dataDir);

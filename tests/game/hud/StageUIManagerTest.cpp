@@ -27,31 +27,32 @@ protected:
     hud_test::HudWorld world;
     testing_support::ManualFrame& frame = world.frame;
     StageUIManager& hud = BuildStageHud(nullptr);
+    const StageHudParts& parts = hud.parts();
 
     void SetUp() override { frame.Run(); }  // the manager's start-up
 
-    std::string Kills() const { return hud_test::Shown(*hud.m_enemyNumber); }
-    std::string TimeText() const { return hud.m_timeText->text(); }
+    std::string Kills() const { return hud_test::Shown(*parts.m_enemyNumber); }
+    std::string TimeText() const { return parts.m_timeText->text(); }
     static ColorAnimRainbow* RainbowOn(engine::GameObject& object) { return object.GetComponent<ColorAnimRainbow>(); }
-    engine::Image& FrameImage() const { return *hud.m_frame->gameObject().GetComponent<engine::Image>(); }
+    engine::Image& FrameImage() const { return *parts.m_frame->gameObject().GetComponent<engine::Image>(); }
 };
 
 TEST_F(Hud, StartUpHidesThePartsOfOtherPhasesAndAssignsTheAtlasPictures) {
-    EXPECT_FALSE(hud.m_startButton->gameObject().activeSelf());
-    EXPECT_FALSE(hud.m_resultBack->gameObject().activeSelf());
-    EXPECT_FALSE(hud.m_endEffect->gameObject().activeSelf());
-    EXPECT_FALSE(hud.m_pauseButton->gameObject().activeSelf());
-    EXPECT_FALSE(hud.m_bonusStartRoot->activeSelf());
-    EXPECT_FALSE(hud.m_comboRoot->activeSelf());
-    EXPECT_FALSE(hud.m_frameAdd->gameObject().activeSelf());
-    EXPECT_FALSE(hud.m_lowerAdd->gameObject().activeSelf());
-    EXPECT_FALSE(RainbowOn(hud.m_frame->gameObject())->enabled());
-    EXPECT_FALSE(hud.m_bonusScoreText->gameObject().activeSelf());
-    EXPECT_TRUE(hud.m_bonusText->activeSelf());
+    EXPECT_FALSE(parts.m_startButton->gameObject().activeSelf());
+    EXPECT_FALSE(parts.m_resultBack->gameObject().activeSelf());
+    EXPECT_FALSE(parts.m_endEffect->gameObject().activeSelf());
+    EXPECT_FALSE(parts.m_pauseButton->gameObject().activeSelf());
+    EXPECT_FALSE(parts.m_bonusStartRoot->activeSelf());
+    EXPECT_FALSE(parts.m_comboRoot->activeSelf());
+    EXPECT_FALSE(parts.m_frameAdd->gameObject().activeSelf());
+    EXPECT_FALSE(parts.m_lowerAdd->gameObject().activeSelf());
+    EXPECT_FALSE(RainbowOn(parts.m_frame->gameObject())->enabled());
+    EXPECT_FALSE(parts.m_bonusScoreText->gameObject().activeSelf());
+    EXPECT_TRUE(parts.m_bonusText->activeSelf());
     ASSERT_TRUE(FrameImage().sprite());
     EXPECT_EQ(FrameImage().sprite()->name(), "flame");
-    EXPECT_EQ(hud.m_bonusGauge->sprite()->name(), "bonus_on");
-    for (const auto* popup : hud.m_enemyScoreRoot->GetComponentsInChildren<UIEnemyScoreText>(true))
+    EXPECT_EQ(parts.m_bonusGauge->sprite()->name(), "bonus_on");
+    for (const auto* popup : parts.m_enemyScoreRoot->GetComponentsInChildren<UIEnemyScoreText>(true))
         EXPECT_FALSE(popup->enabled());
 }
 
@@ -59,8 +60,8 @@ TEST_F(Hud, RefreshesOnlyOnChangeAndShowsTheKillsEvenWhenZero) {
     hud.Refresh({1.0f, 1.0f, 0, false});
     EXPECT_EQ(Kills(), "0");  // the remembered count starts at 99
     EXPECT_EQ(TimeText(), "100%");
-    hud.m_enemyNumber->SetNumber(5, false);
-    hud.m_timeText->SetText("-");
+    parts.m_enemyNumber->SetNumber(5, false);
+    parts.m_timeText->SetText("-");
     hud.Refresh({1.0f, 1.0f, 0, false});
     EXPECT_EQ(Kills(), "5");
     EXPECT_EQ(TimeText(), "-");
@@ -73,39 +74,39 @@ TEST_F(Hud, TimeGivenBackShowsAboveAHundredWhileTheBatteryStaysFull) {
     hud.Refresh({1.0f, 1.254f, 0, true});
     EXPECT_EQ(TimeText(), "125%");
     EXPECT_EQ(FrameImage().color(), engine::colors::WHITE);
-    const float full = hud.m_battery->m_barImage->rectTransform().size().x;
+    const float full = parts.m_battery->m_barImage->rectTransform().size().x;
     hud.Refresh({0.5f, 0.5f, 0, true});
-    EXPECT_FLOAT_EQ(hud.m_battery->m_barImage->rectTransform().size().x, full * 0.5f);
+    EXPECT_FLOAT_EQ(parts.m_battery->m_barImage->rectTransform().size().x, full * 0.5f);
     hud.Refresh({0.0f, 0.0f, 0, true});
     EXPECT_EQ(TimeText(), "0%");
-    EXPECT_EQ(hud.m_battery->m_barImage->rectTransform().size().x, 0.0f);
+    EXPECT_EQ(parts.m_battery->m_barImage->rectTransform().size().x, 0.0f);
     EXPECT_EQ(glm::vec3(FrameImage().color()), glm::vec3(1.0f, 0.2509804f, 0.0f));
 }
 
 TEST_F(Hud, LowTimeWarningBlinksBelowThreeTenthsOnlyWhileArmed) {
     hud.Refresh({0.2f, 0.2f, 0, true});
-    EXPECT_FALSE(hud.m_frameAnim->enabled());  // not armed
+    EXPECT_FALSE(parts.m_frameAnim->enabled());  // not armed
     hud.StartTimerBlink();
     hud.Refresh({0.3f, 0.3f, 0, true});
-    EXPECT_FALSE(hud.m_frameAnim->enabled());  // strictly below
-    hud.m_battery->m_barImage->SetColor({1, 1, 1, 0.2f});
+    EXPECT_FALSE(parts.m_frameAnim->enabled());  // strictly below
+    parts.m_battery->m_barImage->SetColor({1, 1, 1, 0.2f});
     hud.Refresh({0.29f, 0.29f, 0, true});
-    for (auto* blinker : {hud.m_batteryBarAnim.Get(), hud.m_boardAnim.Get(), hud.m_frameAnim.Get(), hud.m_frameOnAnim.Get(),
-                          hud.m_frameOffAnim.Get()})
+    for (auto* blinker : {parts.m_batteryBarAnim.Get(), parts.m_boardAnim.Get(), parts.m_frameAnim.Get(),
+                          parts.m_frameOnAnim.Get(), parts.m_frameOffAnim.Get()})
         EXPECT_TRUE(blinker->enabled());
-    EXPECT_EQ(hud.m_battery->m_barImage->color().a, 1.0f);  // the battery's bar starts opaque
+    EXPECT_EQ(parts.m_battery->m_barImage->color().a, 1.0f);  // the battery's bar starts opaque
     frame.Run(10);
     EXPECT_LT(FrameImage().color().a, 1.0f);
 
     hud.Refresh({0.6f, 0.6f, 0, true});  // time given back
-    EXPECT_FALSE(hud.m_frameAnim->enabled());
+    EXPECT_FALSE(parts.m_frameAnim->enabled());
     EXPECT_EQ(FrameImage().color().a, 1.0f);
 
     hud.Refresh({0.1f, 0.1f, 0, true});
     EXPECT_TRUE(hud.isTimerBlinkEnable());
     frame.Run(10);
     hud.ResetTimerBlink();
-    EXPECT_FALSE(hud.m_frameAnim->enabled());
+    EXPECT_FALSE(parts.m_frameAnim->enabled());
     EXPECT_FALSE(hud.isEnableTimerBlink());
     EXPECT_EQ(FrameImage().color().a, 1.0f);
 }
@@ -124,14 +125,14 @@ TEST_F(Hud, SmokeCreepsInBelowAFifthOfTheTime) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
         hud.Refresh({c.ratio, c.ratio, 0, true});
-        EXPECT_EQ(hud.m_smokeFrameRoot1->activeSelf(), c.first);
-        EXPECT_EQ(hud.m_smokeFrameRoot2->activeSelf(), c.second);
+        EXPECT_EQ(parts.m_smokeFrameRoot1->activeSelf(), c.first);
+        EXPECT_EQ(parts.m_smokeFrameRoot2->activeSelf(), c.second);
         if (c.first) {
-            for (auto* image : hud.m_smokeFrameRoot1->GetComponentsInChildren<engine::Image>(true))
+            for (auto* image : parts.m_smokeFrameRoot1->GetComponentsInChildren<engine::Image>(true))
                 EXPECT_NEAR(image->color().a, c.alpha1, 1e-5f);
         }
         if (c.second) {
-            for (auto* image : hud.m_smokeFrameRoot2->GetComponentsInChildren<engine::Image>(true))
+            for (auto* image : parts.m_smokeFrameRoot2->GetComponentsInChildren<engine::Image>(true))
                 EXPECT_NEAR(image->color().a, c.alpha2, 1e-5f);
         }
     }
@@ -139,33 +140,33 @@ TEST_F(Hud, SmokeCreepsInBelowAFifthOfTheTime) {
 
 TEST_F(Hud, TheMainScoreFreezesWhileGreyedForABonus) {
     hud.UpdateScore(42, true);
-    EXPECT_EQ(hud_test::Shown(*hud.m_scoreHelper->m_number), "42");
+    EXPECT_EQ(hud_test::Shown(*parts.m_scoreHelper->m_number), "42");
     hud.ShowScore(true);
-    EXPECT_TRUE(hud.m_bonusScoreText->gameObject().activeSelf());
-    EXPECT_FALSE(hud.m_bonusText->activeSelf());
+    EXPECT_TRUE(parts.m_bonusScoreText->gameObject().activeSelf());
+    EXPECT_FALSE(parts.m_bonusText->activeSelf());
     hud.UpdateScore(99, true);
-    EXPECT_EQ(hud_test::Shown(*hud.m_scoreHelper->m_number), "42");
+    EXPECT_EQ(hud_test::Shown(*parts.m_scoreHelper->m_number), "42");
     hud.ShowScore(false);
     hud.UpdateScore(99, true);
-    EXPECT_EQ(hud_test::Shown(*hud.m_scoreHelper->m_number), "99");
+    EXPECT_EQ(hud_test::Shown(*parts.m_scoreHelper->m_number), "99");
 }
 
 TEST_F(Hud, ComboPopsFromOneAndHidesAtZero) {
     hud.ShowCombo(1, {});
-    EXPECT_TRUE(hud.m_comboRoot->activeSelf());
-    EXPECT_EQ(hud.m_comboText->text(), "1");
-    EXPECT_EQ(hud.m_comboText->transform().localScale(), glm::vec3(0.0f, 0.0f, 1.0f));
+    EXPECT_TRUE(parts.m_comboRoot->activeSelf());
+    EXPECT_EQ(parts.m_comboText->text(), "1");
+    EXPECT_EQ(parts.m_comboText->transform().localScale(), glm::vec3(0.0f, 0.0f, 1.0f));
     frame.Run(5);
-    EXPECT_GT(hud.m_comboText->transform().localScale().x, 1.0f);  // growing past its size
+    EXPECT_GT(parts.m_comboText->transform().localScale().x, 1.0f);  // growing past its size
     frame.Run(15);
-    EXPECT_EQ(hud.m_comboText->transform().localScale(), glm::vec3(1.0f));
-    EXPECT_EQ(hud.m_comboRoot->transform().localPosition(), StageUIManager::ComboPos);
+    EXPECT_EQ(parts.m_comboText->transform().localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(parts.m_comboRoot->transform().localPosition(), StageUIManager::ComboPos);
     hud.ShowCombo(0, {});
-    EXPECT_FALSE(hud.m_comboRoot->activeSelf());
+    EXPECT_FALSE(parts.m_comboRoot->activeSelf());
 }
 
 TEST_F(Hud, ThePopupPoolReusesItsTextsAndSkipsKillsWhenAllAreBusy) {
-    const auto pool = hud.m_enemyScoreRoot->GetComponentsInChildren<UIEnemyScoreText>(true);
+    const auto pool = parts.m_enemyScoreRoot->GetComponentsInChildren<UIEnemyScoreText>(true);
     int arrived = 0;
     for (std::size_t i = 0; i <= pool.size(); ++i) hud.ShowEnemyScore(10, {}, [&](bool) { ++arrived; });
     for (const auto* popup : pool) EXPECT_TRUE(popup->enabled());
@@ -182,40 +183,40 @@ TEST_F(Hud, AddedTimeChargesIntoTheBatteryAndShowsItsPercentage) {
     params.m_data.LIMIT_TIME = 60.0f;
     bool charged = false;
     hud.StartAddTimeAnim(2.0f, {}, [&] { charged = true; });
-    EXPECT_FALSE(hud.m_addTimeRoot->activeSelf());
+    EXPECT_FALSE(parts.m_addTimeRoot->activeSelf());
     frame.Run(20);  // past the first wait, fading in
-    EXPECT_TRUE(hud.m_addTimeRoot->activeSelf());
+    EXPECT_TRUE(parts.m_addTimeRoot->activeSelf());
     frame.Run(20);  // holding where the ghost was
-    EXPECT_EQ(hud.m_addTimeBattery->color().a, 1.0f);
+    EXPECT_EQ(parts.m_addTimeBattery->color().a, 1.0f);
     frame.Run(60);
     EXPECT_TRUE(charged);
-    EXPECT_EQ(hud.m_addTimeRoot->transform().localPosition(), StageUIManager::AddTimeEndPos);
-    EXPECT_EQ(hud.m_addTimeText->text(), "+3%");  // 2 / 60 of the limit, rounded down
-    EXPECT_TRUE(hud.m_addTimeText->gameObject().activeSelf());
-    EXPECT_EQ(hud.m_addTimeBattery->color().a, 0.0f);
+    EXPECT_EQ(parts.m_addTimeRoot->transform().localPosition(), StageUIManager::AddTimeEndPos);
+    EXPECT_EQ(parts.m_addTimeText->text(), "+3%");  // 2 / 60 of the limit, rounded down
+    EXPECT_TRUE(parts.m_addTimeText->gameObject().activeSelf());
+    EXPECT_EQ(parts.m_addTimeBattery->color().a, 0.0f);
     frame.Run(65);
-    EXPECT_FALSE(hud.m_addTimeRoot->activeSelf());
-    EXPECT_FALSE(hud.m_addTimeText->gameObject().activeSelf());
+    EXPECT_FALSE(parts.m_addTimeRoot->activeSelf());
+    EXPECT_FALSE(parts.m_addTimeText->gameObject().activeSelf());
 }
 
 TEST_F(Hud, BonusModeStartsAndStopsTheRainbowAndTheBanner) {
-    std::vector<engine::GameObject*> cycled{&hud.m_frame->gameObject(), &hud.m_frameAdd->gameObject(),
-                                            &hud.m_lowerColorChange->gameObject(), &hud.m_lowerAdd->gameObject(),
-                                            hud.m_targetRoot.Get(), &hud.m_bonusBase->gameObject()};
+    std::vector<engine::GameObject*> cycled{&parts.m_frame->gameObject(), &parts.m_frameAdd->gameObject(),
+                                            &parts.m_lowerColorChange->gameObject(), &parts.m_lowerAdd->gameObject(),
+                                            parts.m_targetRoot.Get(), &parts.m_bonusBase->gameObject()};
     hud.StartTimerBlink();
     hud.StartBonus();
     hud.ShowBonusStart(true);
     hud.ShowScore(true);
     EXPECT_FALSE(hud.isEnableTimerBlink());
     for (auto* object : cycled) EXPECT_TRUE(RainbowOn(*object)->enabled()) << object->name();
-    EXPECT_TRUE(hud.m_frameAdd->gameObject().activeSelf());
-    EXPECT_EQ(hud.m_bonusGauge->color(), StageUIManager::StartBonusGaugeColor);
-    EXPECT_TRUE(hud.m_bonusStartRoot->activeSelf());
+    EXPECT_TRUE(parts.m_frameAdd->gameObject().activeSelf());
+    EXPECT_EQ(parts.m_bonusGauge->color(), StageUIManager::StartBonusGaugeColor);
+    EXPECT_TRUE(parts.m_bonusStartRoot->activeSelf());
     frame.Run(40);  // letter after letter; the info line comes with the third
-    EXPECT_TRUE(hud.m_bonusScoreInfo->activeSelf());
+    EXPECT_TRUE(parts.m_bonusScoreInfo->activeSelf());
     frame.Run(60);
-    EXPECT_FALSE(hud.m_bonusStartRoot->activeSelf());  // the banner's routine hid it
-    EXPECT_FALSE(hud.m_bonusScoreInfo->activeSelf());
+    EXPECT_FALSE(parts.m_bonusStartRoot->activeSelf());  // the banner's routine hid it
+    EXPECT_FALSE(parts.m_bonusScoreInfo->activeSelf());
 
     hud.Refresh({0.9f, 0.9f, 0, true});
     frame.Run(3);
@@ -226,36 +227,36 @@ TEST_F(Hud, BonusModeStartsAndStopsTheRainbowAndTheBanner) {
     bool done = false;
     hud.EndBonus(250, [&] { done = true; });
     for (auto* object : cycled) EXPECT_FALSE(RainbowOn(*object)->enabled()) << object->name();
-    EXPECT_FALSE(hud.m_frameAdd->gameObject().activeSelf());
-    EXPECT_FALSE(hud.m_lowerAdd->gameObject().activeSelf());
-    EXPECT_EQ(hud.m_bonusGauge->color(), StageUIManager::EndBonusGaugeColor);
-    EXPECT_EQ(hud.m_bonusBase->color(), StageUIManager::EndBonusGaugeColor);
-    EXPECT_EQ(hud.m_comboText->color(), StageUIManager::EndBonusComboColor);
+    EXPECT_FALSE(parts.m_frameAdd->gameObject().activeSelf());
+    EXPECT_FALSE(parts.m_lowerAdd->gameObject().activeSelf());
+    EXPECT_EQ(parts.m_bonusGauge->color(), StageUIManager::EndBonusGaugeColor);
+    EXPECT_EQ(parts.m_bonusBase->color(), StageUIManager::EndBonusGaugeColor);
+    EXPECT_EQ(parts.m_comboText->color(), StageUIManager::EndBonusComboColor);
     EXPECT_TRUE(hud.isEnableTimerBlink());
     frame.Run(18);  // mid-flight toward the main score: three digits end at x 85
-    EXPECT_GT(hud.m_bonusScoreText->transform().localPosition().y, StageUIManager::BonusScoreStartPos.y);
+    EXPECT_GT(parts.m_bonusScoreText->transform().localPosition().y, StageUIManager::BonusScoreStartPos.y);
     frame.Run(20);
     EXPECT_TRUE(done);
-    EXPECT_FALSE(hud.m_bonusScoreText->gameObject().activeSelf());
-    EXPECT_EQ(hud.m_bonusScoreText->transform().localPosition(), StageUIManager::BonusScoreStartPos);
-    EXPECT_EQ(hud.m_bonusScoreText->m_text->color().a, 1.0f);
-    EXPECT_EQ(hud.m_scoreHelper->GetColor(), engine::colors::WHITE);
+    EXPECT_FALSE(parts.m_bonusScoreText->gameObject().activeSelf());
+    EXPECT_EQ(parts.m_bonusScoreText->transform().localPosition(), StageUIManager::BonusScoreStartPos);
+    EXPECT_EQ(parts.m_bonusScoreText->m_text->color().a, 1.0f);
+    EXPECT_EQ(parts.m_scoreHelper->GetColor(), engine::colors::WHITE);
 }
 
 TEST_F(Hud, HidingTheBannerStopsItsRoutine) {
     hud.ShowBonusStart(true);
     frame.Run(15);
     hud.ShowBonusStart(false);
-    const auto letters = hud.m_bonusStartRoot->GetComponentsInChildren<engine::Text>(true);
-    hud.m_bonusStartRoot->SetActive(true);  // a stopped routine enables nothing any more
+    const auto letters = parts.m_bonusStartRoot->GetComponentsInChildren<engine::Text>(true);
+    parts.m_bonusStartRoot->SetActive(true);  // a stopped routine enables nothing any more
     frame.Run(30);
     for (const auto* text : letters) {
-        const bool isLetter = !text->transform().IsChildOf(hud.m_bonusScoreInfo->transform());
+        const bool isLetter = !text->transform().IsChildOf(parts.m_bonusScoreInfo->transform());
         EXPECT_TRUE(!isLetter || !text->enabled());
     }
-    for (const auto* mover : hud.m_bonusStartRoot->GetComponentsInChildren<UIPingPongPosAnim>(true))
+    for (const auto* mover : parts.m_bonusStartRoot->GetComponentsInChildren<UIPingPongPosAnim>(true))
         EXPECT_FALSE(mover->enabled());
-    EXPECT_FALSE(hud.m_bonusScoreInfo->activeSelf());
+    EXPECT_FALSE(parts.m_bonusScoreInfo->activeSelf());
 }
 
 TEST_F(Hud, TheFingerMarkerShowsOnlyDuringPlayWithAFingerDown) {
@@ -263,20 +264,20 @@ TEST_F(Hud, TheFingerMarkerShowsOnlyDuringPlayWithAFingerDown) {
     engine::Input::SetTouches({{0, {700.0f, 1000.0f}, {}, engine::TouchPhase::Stationary}});  // upper half, far right
     frame.Run();
     hud.Refresh({1.0f, 1.0f, 0, false});  // START: no marker even with a finger down
-    EXPECT_FALSE(hud.m_point->activeSelf());
+    EXPECT_FALSE(parts.m_point->activeSelf());
     hud.Refresh({1.0f, 1.0f, 0, true});
-    EXPECT_TRUE(hud.m_point->activeSelf());
-    EXPECT_EQ(hud.m_point->transform().localPosition(), glm::vec3(295.0f, -190.0f, 0.0f));  // the band's corner
+    EXPECT_TRUE(parts.m_point->activeSelf());
+    EXPECT_EQ(parts.m_point->transform().localPosition(), glm::vec3(295.0f, -190.0f, 0.0f));  // the band's corner
     engine::Input::SetTouches({});
     frame.Run();
     hud.Refresh({1.0f, 1.0f, 0, true});
-    EXPECT_FALSE(hud.m_point->activeSelf());
+    EXPECT_FALSE(parts.m_point->activeSelf());
 }
 
 TEST_F(Hud, EndEffectScalesItsPatternAboutTheCentre) {
     hud.UpdateEndEffect(10.0f);
-    EXPECT_EQ(hud.m_endEffect->material().mainTextureScale, glm::vec2(10.0f));
-    EXPECT_EQ(hud.m_endEffect->material().mainTextureOffset, glm::vec2(-4.5f));
+    EXPECT_EQ(parts.m_endEffect->material().mainTextureScale, glm::vec2(10.0f));
+    EXPECT_EQ(parts.m_endEffect->material().mainTextureOffset, glm::vec2(-4.5f));
 }
 
 struct ShapeCase {
@@ -296,11 +297,11 @@ TEST_P(HudShape, FrameFieldOfViewAndHeightRatioFollowTheScreen) {
     EXPECT_NEAR(hud.GetFov(), c.fov, 1e-3f);
     EXPECT_EQ(hud.InitFrame(camera), (engine::Rect{0.0f, 0.5f, 1.0f, 0.5f}));
     EXPECT_NEAR(hud.GetHeightRatio(), c.heightRatio, 1e-4f);
-    EXPECT_NEAR(hud.m_frame->transform().localPosition().y, 560.0f * c.stretch, 1e-3f);
-    EXPECT_NEAR(hud.m_topRoot->transform().localPosition().y, 640.0f * c.stretch, 1e-3f);
+    EXPECT_NEAR(parts.m_frame->transform().localPosition().y, 560.0f * c.stretch, 1e-3f);
+    EXPECT_NEAR(parts.m_topRoot->transform().localPosition().y, 640.0f * c.stretch, 1e-3f);
     frame.Run(2);  // later layouts keep it
     EXPECT_NEAR(hud.GetHeightRatio(), c.heightRatio, 1e-4f);
-    EXPECT_NEAR(hud.m_topRoot->transform().localPosition().y, 640.0f * c.stretch, 1e-3f);
+    EXPECT_NEAR(parts.m_topRoot->transform().localPosition().y, 640.0f * c.stretch, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudShape,
