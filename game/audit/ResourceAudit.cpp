@@ -67,11 +67,13 @@ void ExpectStageTableResources(Misses& missing) {
     for (int layout : layouts) Expect<engine::Template>("Prefabs/Stage/StagePosition_" + std::to_string(layout), missing);
 }
 
-// Enemy templates by key, and whatever their components name (the damage number and the glow are
+// Enemy templates by key, the children's and the bombs', and whatever their components name (the damage number and the glow are
 // loaded by every run, so the play run sees them).
 void ExpectEnemyTemplates(Misses& missing) {
     std::vector<std::string> paths;
     for (std::string_view key : ENEMY_KEYS) paths.push_back(std::string(ENEMY_TEMPLATE_FOLDER) + std::string(key));
+    for (std::string_view key : ENEMY_CHILD_KEYS) paths.push_back(std::string(ENEMY_TEMPLATE_FOLDER) + std::string(key));
+    for (std::string_view path : BOMB_TEMPLATES) paths.emplace_back(path);
     for (const std::string& path : paths) {
         auto prefab = engine::Resources::Load<engine::Template>(path);
         if (!prefab) {

@@ -25,6 +25,7 @@ namespace vellomir {
 namespace {
 constexpr const char* DAMAGE_TEXT_PATH = "Prefabs/Enemy/EnemyDamage";
 constexpr const char* LIGHT_EFFECT_PATH = "Prefabs/Enemy/EnemyLightEffect";
+constexpr std::string_view LIGHT_EFFECT_NAME = "EnemyLightEffect(Clone)";
 
 // Counts a defeat for the collection, when the collection lists the kind.
 void CountDefeat(int enemyId) {
@@ -150,8 +151,18 @@ void EnemyBase::CreateDamageText() {
 }
 
 void EnemyBase::CreateLightEffect() {
+    if (!m_root) return;
+    // A copy of a live ghost (a corps follower) brings the original's glow along: it adopts that one.
+    for (int i = 0; i < m_root->childCount(); ++i) {
+        engine::GameObject& child = m_root->GetChild(i).gameObject();
+        if (child.name() == LIGHT_EFFECT_NAME) {
+            m_effect = &child;
+            child.SetActive(false);
+            return;
+        }
+    }
     auto prefab = engine::Resources::Load<engine::Template>(LIGHT_EFFECT_PATH);
-    if (!prefab || !m_root) return;
+    if (!prefab) return;
     engine::GameObject& effect = prefab->Instantiate(m_root.Get());
     effect.transform().SetLocalPosition(glm::vec3(0.0f));
     effect.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -109,6 +109,11 @@ public:
     void ShowDirectionalLight(bool isShow);
     void SetDirectionalLightColor(engine::Color color);
 
+    // Bombs: a spotlight bomb dealing hp ÷ 10 a physics step opens under the player's light.
+    void CreateSpotlightBomb(int hp);
+    void SetBombItem();
+    void ResetBombItem();
+
 private:
     void PlaceBgLight(const engine::Camera& camera, const engine::Camera* bgCamera);
     void UpdateVisibility();

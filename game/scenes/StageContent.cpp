@@ -35,6 +35,9 @@ constexpr int BG_LAYER = AppLayerIndex(AppLayer::Bg3D);
 // The light's hit area touches on a layer of its own: ghosts never touch one another, which keeps a
 // crowded stage's physics to the light's contacts.
 constexpr int HIT_LAYER = AppLayerIndex(AppLayer::Effect);
+// The eaters' mouths touch ghosts on a layer of their own: neither the light nor a bomb nor another
+// mouth meets them.
+constexpr int EAT_LAYER = 16;
 constexpr engine::LayerMask STAGE_MASK =
     AppLayerMask(AppLayer::Default) | AppLayerMask(AppLayer::Default3D) | AppLayerMask(AppLayer::Effect);
 constexpr engine::LayerMask BG_MASK = AppLayerMask(AppLayer::Bg3D);
@@ -125,6 +128,9 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
         engine::Physics& physics = engine::Runtime::Current().physics();
         physics.IgnoreLayerCollision(STAGE_LAYER, STAGE_LAYER);
         physics.SetBodyFinder(GhostOfVolume);
+        physics.IgnoreLayerCollision(HIT_LAYER, HIT_LAYER);
+        physics.IgnoreLayerCollision(EAT_LAYER, EAT_LAYER);
+        physics.IgnoreLayerCollision(EAT_LAYER, HIT_LAYER);
     }
     auto& capsule = hitArea.AddComponent<engine::CapsuleCollider>();
     // Along the light's axis, so ghosts a little off the plane are still caught.

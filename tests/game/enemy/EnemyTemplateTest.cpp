@@ -18,6 +18,9 @@
 #include "game/enemy/EnemyMoveFix.h"
 #include "game/enemy/SpawnLayout.h"
 #include "game/enemy/TemplateMaterial.h"
+#include "game/light/EnemyBombHitObject.h"
+#include "game/light/EnemyBombLight.h"
+#include "engine/render/Lights.h"
 #include "game/data/CsvConvert.h"
 #include "game/data/StageModel.h"
 #include "game/ui_anim/UIAnimComponents.h"
@@ -38,14 +41,22 @@ protected:
     testing_support::ManualFrame m_frame;
 };
 
-// The class each id's template carries (docs/enemies.md, with the stand-ins of kinds still to come).
+// The class each id's template carries (docs/enemies.md).
 const std::map<int, std::string> KINDS{
-    {1001, "EnemyStay"},       {1002, "EnemyMove"},          {1003, "EnemyMoveEscape"}, {1004, "EnemyMoveArc"},
-    {1011, "EnemyMoveCurve"},  {1012, "EnemyMoveFix"},       {2002, "EnemyMove"},       {2003, "EnemyMove"},
-    {2004, "EnemyMoveCompanion"}, {2005, "EnemyMove"},       {4001, "EnemyStay"},       {4002, "EnemyMove"},
-    {4003, "EnemyMove"},       {4004, "EnemyMove"},          {101001, "EnemyMove"},     {3002, "EnemyMoveCurve"},
-    {104004, "EnemyMoveCurve"}, {501001, "EnemyMoveCircle"}, {101012, "EnemyMoveCircle"}, {101025, "EnemyMove"},
-    {101038, "EnemyStay"},     {101050, "EnemyMoveCircle"},
+    {1001, "EnemyStay"},           {1002, "EnemyMove"},          {1003, "EnemyMoveEscape"},
+    {1004, "EnemyMoveArc"},        {1011, "EnemyMoveCurve"},     {1012, "EnemyMoveFix"},
+    {2002, "EnemyEatMove"},        {2003, "EnemyCorpsMove"},     {2004, "EnemyMoveCompanion"},
+    {2005, "EnemyEatMove"},        {4001, "EnemyAvoidStay"},     {4002, "EnemyBonusBase"},
+    {4003, "EnemyBonusBase"},      {4004, "EnemyBonusBase"},     {101001, "EnemyMove"},
+    {3002, "EnemyCloudMoveCurve"}, {104004, "EnemyFamilyCurve"}, {501001, "EnemyShieldMoveCircle"},
+    {101012, "EnemyMoveCircle"},   {101025, "EnemyDivisionMove"}, {101038, "EnemyBombStay"},
+    {101050, "EnemyDivisionMoveCircle"},
+};
+
+const std::map<std::string, std::string> CHILD_KINDS{
+    {"Enemy101025_Child", "EnemyDivisionChild"},
+    {"Enemy101050_Child", "EnemyDivisionChild"},
+    {"Enemy104004_b_Child", "EnemyFamilyChild"},
 };
 
 TEST_F(EnemyTemplateTest, EveryKeyIsAGhostOfItsKindWithBodyColliderPictureAndDeathFrames) {
@@ -75,6 +86,41 @@ TEST_F(EnemyTemplateTest, EveryKeyIsAGhostOfItsKindWithBodyColliderPictureAndDea
         ASSERT_NE(ghost.GetComponent<engine::Animation>(), nullptr);
         EXPECT_TRUE(ghost.GetComponent<engine::Animation>()->HasClip(EnemyDeathFrames::CLIP_NAME));
     }
+}
+
+TEST_F(EnemyTemplateTest, TheChildTemplatesAreSmallGhostsOfTheirKindWithTheirOwnPictures) {
+    ASSERT_EQ(CHILD_KINDS.size(), ENEMY_CHILD_KEYS.size());
+    for (std::string_view key : ENEMY_CHILD_KEYS) {
+        SCOPED_TRACE(std::string(key));
+        auto prefab = engine::Resources::Load<engine::Template>(std::string(ENEMY_TEMPLATE_FOLDER) + std::string(key));
+        ASSERT_TRUE(prefab);
+        engine::GameObject& ghost = prefab->Instantiate();
+        EnemyBase* enemy = ghost.GetComponent<EnemyBase>();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(engine::TypeName(typeid(*enemy)), CHILD_KINDS.at(std::string(key)));
+        engine::GameObject& body = ghost.transform().GetChild(0).gameObject();
+        EXPECT_NE(body.GetComponent<engine::SphereCollider>(), nullptr);
+        const EnemyDeathFrames* death = ghost.GetComponent<EnemyDeathFrames>();
+        ASSERT_NE(death, nullptr);
+        ASSERT_NE(body.GetComponent<TemplateMaterial>(), nullptr);
+        EXPECT_NE(body.GetComponent<TemplateMaterial>()->m_texture, nullptr);
+        EXPECT_TRUE(engine::Resources::Exists<engine::Texture>(death->m_texture + "_death_5"));
+    }
+}
+
+TEST_F(EnemyTemplateTest, TheBombCarriesItsLightAndItsHitAreaOnTheFirstChild) {
+    for (std::string_view path : BOMB_TEMPLATES) {
+        SCOPED_TRACE(std::string(path));
+        auto prefab = engine::Resources::Load<engine::Template>(std::string(path));
+        ASSERT_TRUE(prefab);
+        engine::GameObject& bomb = prefab->Instantiate();
+        EXPECT_NE(bomb.GetComponent<engine::SpotLight>(), nullptr);
+        EXPECT_NE(bomb.GetComponent<EnemyBombLight>(), nullptr);
+        ASSERT_NE(bomb.GetComponent<engine::SpotLight>()->cookie(), nullptr);
+    }
+    engine::GameObject& bomb = engine::Resources::Load<engine::Template>(std::string(BOMB_TEMPLATES[0]))->Instantiate();
+    ASSERT_GE(bomb.transform().childCount(), 1);
+    EXPECT_NE(bomb.transform().GetChild(0).gameObject().GetComponent<EnemyBombHitObject>(), nullptr);
 }
 
 TEST_F(EnemyTemplateTest, TheNumberAndTheGlowExist) {

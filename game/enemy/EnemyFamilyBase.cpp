@@ -1,0 +1,89 @@
+#include "game/enemy/EnemyFamilyBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "game/enemy/EnemyChildTemplate.h"
+#include "game/enemy/EnemyFamilyChild.h"
+#include "game/enemy/EnemyLooks.h"
+#include "game/enemy/StageEnemyManager.h"
+
+namespace vellomir {
+
+void EnemyFamilyBase::SetData(const EnemyModel& model) {
+    EnemyBase::SetData(model);
+    m_childNum = GetParamInt(model, 1);
+    m_childModel = EnemyModel{};
+    m_childModel.Hp = GetParamInt(model, 2);
+    m_childModel.Score = GetParamInt(model, 3);
+    m_childModel.Speed = GetParamInt(model, 4);
+}
+
+std::vector<EnemyFamilyChild*> EnemyFamilyBase::Children() const {
+    std::vector<EnemyFamilyChild*> live;
+    for (const auto& child : m_children)
+        if (EnemyFamilyChild* c = child.Get()) live.push_back(c);
+    return live;
+}
+
+void EnemyFamilyBase::Start() {
+    EnemyBase::Start();
+    m_isShield = true;
+    ShowShield(true);
+    m_children.clear();
+    MakeChildren();
+    StartRoutine(KeepShield());
+}
+
+void EnemyFamilyBase::ShowShield(bool isShield) {
+    SetBodyRendererEnabled(m_root.Get(), !isShield);
+    SetBodyLookActive(m_root.Get(), isShield);
+}
+
+void EnemyFamilyBase::MakeChildren() {
+    auto prefab = LoadChildTemplate(gameObject());
+    if (!prefab) return;
+    for (int i = 0; i < m_childNum; ++i) {
+        float a = static_cast<float>(i) * glm::two_pi<float>() / static_cast<float>(m_childNum);
+        engine::GameObject& object = prefab->Instantiate(transform().parent());
+        object.transform().SetLocalPosition(transform().localPosition() +
+                                            glm::vec3(std::cos(a) * DISTANCE, std::sin(a) * DISTANCE, 0.0f));
+        object.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        object.transform().SetLocalScale(glm::vec3(1.0f));
+        auto* child = object.GetComponent<EnemyFamilyChild>();
+        if (!child) {
+            engine::Log::Error(object.name() + " is no EnemyFamilyChild: the family has one child fewer");
+            engine::Destroy(object);
+            continue;
+        }
+        child->SetAction(true);
+        child->SetData(m_childModel);
+        child->SetParent(this);
+        m_children.emplace_back(child);
+        StageEnemyManager::I()->EntryEnemy(child);
+    }
+}
+
+// A child that is gone for any reason (killed, eaten) no longer guards the parent, so an eaten
+// child cannot leave the parent immune for good.
+engine::Routine EnemyFamilyBase::KeepShield() {
+    while (!Children().empty()) co_await engine::NextFrame{};
+    ShowShield(false);
+    m_isShield = false;
+}
+
+void EnemyFamilyBase::StartDamage() {
+    if (!m_isShield) EnemyBase::StartDamage();
+}
+
+void EnemyFamilyBase::Damage(int damage) {
+    if (!m_isShield) EnemyBase::Damage(damage);
+}
+
+void EnemyFamilyBase::DeathChild(EnemyFamilyChild* child) {
+    std::erase_if(m_children, [child](const engine::Ref<EnemyFamilyChild>& c) { return c.Get() == child || !c; });
+}
+
+}  // namespace vellomir

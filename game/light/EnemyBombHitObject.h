@@ -1,0 +1,22 @@
+#pragma once
+// EnemyBombHitObject: the hit area of a spotlight bomb. Every ghost collider inside it is attacked
+// through the stage controller with m_damage each physics step ("Avoid" and "Weak" colliders too:
+// a bomb makes no difference between them).
+#include "engine/core/Component.h"
+
+namespace vellomir {
+
+class EnemyBombHitObject : public engine::Component {
+public:
+    int damage() const { return m_damage; }
+    void SetDamage(int damage) { m_damage = damage; }
+
+    void OnTriggerEnter(const engine::TriggerContact& contact) override;
+    void OnTriggerStay(const engine::TriggerContact& contact) override;
+    void OnTriggerExit(const engine::TriggerContact& contact) override;
+
+private:
+    int m_damage = 0;
+};
+
+}  // namespace vellomir
