@@ -62,12 +62,13 @@ void BuildCombo(StageHudParts& parts, engine::Transform& group) {
 }
 
 // An item button: its base, the gauges (growing from the bottom) and the icon.
-UIItemHelper& BuildItem(engine::Transform& group, const char* name, float x) {
+UIItemHelper& BuildItem(engine::Transform& group, const char* name, float x, const std::function<void()>& onPush) {
     engine::RectTransform& root = MakeRect(group, name, {x, -556.0f}, {112.0f, 112.0f});
     auto& item = root.gameObject().AddComponent<UIItemHelper>();
     item.m_base = &MakeFillImage(root.transform(), "Base", "item_base");
     item.m_base->SetRaycastTarget(true);
-    root.gameObject().AddComponent<engine::Button>();  // the item manager binds its press
+    engine::Button& button = root.gameObject().AddComponent<engine::Button>();
+    if (onPush) button.onClick().AddListener(onPush);
     auto gauge = [&](const char* gaugeName, engine::Color color) {
         engine::Image& image = MakeImage(root.transform(), gaugeName, {}, {96.0f, 93.0f}, {}, color);
         image.SetType(engine::Image::Type::Sliced);
@@ -97,7 +98,7 @@ void BuildPrompts(StageHudParts& parts, engine::Transform& group) {
 
 }  // namespace
 
-void BuildBottom(StageHudParts& parts, engine::Transform& bottom) {
+void BuildBottom(StageHudParts& parts, engine::Transform& bottom, const StageHudButtons& buttons) {
     // Keeps to the bottom edge: on a taller screen it moves down with it, as the finger's band does.
     engine::RectTransform& group = MakeRect(bottom, "LowerGroup", {}, {0.0f, 1280.0f});
     group.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -105,8 +106,8 @@ void BuildBottom(StageHudParts& parts, engine::Transform& bottom) {
     BuildBattery(parts, group.transform());
     BuildAddTime(parts, group.transform());
     BuildCombo(parts, group.transform());
-    parts.m_wideItemHelper = &BuildItem(group.transform(), "WideItem", -284.0f);
-    parts.m_laserItemHelper = &BuildItem(group.transform(), "LaserItem", 284.0f);
+    parts.m_wideItemHelper = &BuildItem(group.transform(), "WideItem", -284.0f, buttons.onWideItem);
+    parts.m_laserItemHelper = &BuildItem(group.transform(), "LaserItem", 284.0f, buttons.onLaserItem);
     BuildPrompts(parts, group.transform());
 
     // The finger marker, in the canvas's own points; its point is the fingertip of the hand picture.

@@ -21,7 +21,7 @@ void BuildFrame(StageHudParts& parts, engine::Transform& canvas);
 void BuildTop(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons);
 // The finger marker, and the group that keeps to the bottom edge: battery with its percentage and the
 // add-time charge, combo, item buttons and the prompts.
-void BuildBottom(StageHudParts& parts, engine::Transform& bottom);
+void BuildBottom(StageHudParts& parts, engine::Transform& bottom, const StageHudButtons& buttons);
 // The score pop-ups, the combo sparkle and the bonus banner.
 void BuildEffects(StageHudParts& parts, engine::Transform& canvas);
 // Start button, result backdrop and result stand-in, end effect, pause menu.

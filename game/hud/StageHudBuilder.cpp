@@ -30,7 +30,7 @@ StageUIManager& BuildStageHud(engine::Transform* parent, const StageHudButtons& 
     stage_hud::BuildBoard(parts, bottom.transform());
     stage_hud::BuildFrame(parts, layout);
     parts.m_damageTextRoot = &hud_parts::MakeFill(layout, "DamageTextRoot");
-    stage_hud::BuildBottom(parts, bottom.transform());
+    stage_hud::BuildBottom(parts, bottom.transform(), buttons);
     stage_hud::BuildTop(parts, layout, buttons);
     stage_hud::BuildEffects(parts, layout);
     stage_hud::BuildScreens(parts, layout, buttons);

@@ -15,6 +15,8 @@ struct StageHudButtons {
     std::function<void()> onPause;
     std::function<void()> onPauseClose;
     std::function<void()> onPauseGiveUp;
+    std::function<void()> onWideItem;
+    std::function<void()> onLaserItem;
 };
 
 StageUIManager& BuildStageHud(engine::Transform* parent, const StageHudButtons& buttons = {});

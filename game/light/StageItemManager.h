@@ -2,7 +2,7 @@
 // StageItemManager: the two timed items of a run, the wide light and the laser. An owned item can be
 // switched on and off (its HUD button, the laser also by a double tap); its time runs down only while
 // the light is shown, and when it is spent the item is gone for the rest of the run. The HUD's item
-// buttons and gauges belong to the HUD and are not driven from here yet.
+// buttons show the switches and drain their gauges with the time left.
 #include "game/base/Singleton.h"
 
 namespace vellomir {

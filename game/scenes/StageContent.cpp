@@ -143,7 +143,13 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
         &MakeObject("EndLight", &plane, STAGE_LAYER).AddComponent<engine::DirectionalLight>();
 }
 
-// The HUD's buttons press the stage controller's handlers.
+std::function<void()> PressItem(void (StageItemManager::*handler)()) {
+    return [handler] {
+        if (StageItemManager::IsValid()) (StageItemManager::I()->*handler)();
+    };
+}
+
+// The HUD's buttons press the stage controller's handlers; the item buttons the item manager's.
 StageHudButtons StageButtons(StageManager& stage) {
     engine::Ref<StageManager> self(stage);
     auto press = [self](void (StageManager::*handler)()) {
@@ -152,7 +158,8 @@ StageHudButtons StageButtons(StageManager& stage) {
         };
     };
     return {press(&StageManager::OnPushStart), press(&StageManager::OnPushPause), press(&StageManager::OnPushPauseClose),
-            press(&StageManager::OnPushPauseGiveUp)};
+            press(&StageManager::OnPushPauseGiveUp), PressItem(&StageItemManager::OnPushWideItem),
+            PressItem(&StageItemManager::OnPushLasetItem)};
 }
 
 }  // namespace
