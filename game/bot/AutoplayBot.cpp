@@ -38,7 +38,41 @@ std::optional<engine::PointerSample> AutoplayBot::TapButton(const char* name) {
     return Down();
 }
 
+int AutoplayBot::CrowdNearLight(const StageView& view) const {
+    int count = 0;
+    for (glm::vec2 ghost : view.ghosts)
+        if (glm::distance(ghost, view.light) <= CROWD_RADIUS) ++count;
+    return count;
+}
+
+std::optional<engine::PointerSample> AutoplayBot::UseItems(const StageView& view) {
+    if (m_itemStep > 0) {
+        --m_itemStep;
+        // Lift, land on the button, release over it.
+        m_isDown = m_itemStep == 1;
+        if (m_isDown) m_finger = m_itemPoint;
+        // Back on the stage only after a while: two quick landings would be a double tap.
+        if (m_itemStep == 0) m_liftFrames = ITEM_LIFT_FRAMES;
+        return m_isDown ? Down() : Up();
+    }
+    if (m_itemWait > 0) {
+        --m_itemWait;
+        return std::nullopt;
+    }
+    bool crowd = CrowdNearLight(view) >= CROWD_SIZE;
+    for (const char* name : {"WideItem", "LaserItem"}) {
+        std::optional<ItemButtonView> item = ReadItemButton(name);
+        if (!item || !item->hasTime || item->isOn == crowd) continue;
+        m_itemPoint = item->point;
+        m_itemStep = 3;
+        m_itemWait = ITEM_WAIT_FRAMES;
+        return UseItems(view);
+    }
+    return std::nullopt;
+}
+
 engine::PointerSample AutoplayBot::Chase(const StageView& view) {
+    if (auto press = UseItems(view)) return *press;
     if (m_liftFrames > 0) {
         --m_liftFrames;
         m_isDown = false;

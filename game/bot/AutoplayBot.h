@@ -2,7 +2,8 @@
 // AutoplayBot: a bot finger that plays like a person, through the touch state only. It taps the
 // start control when one is up, drags the light toward the nearest live ghost with a hand's speed
 // limit (the light follows the drag like a trackpad), lifts the finger now and then and when it runs
-// out of room, and after a run taps the end button to play again. Its choices come from its own
+// out of room, presses an owned item's button when a crowd is near the light, and after a run taps
+// the end button to play again. Its choices come from its own
 // seeded numbers, so a seed replays the same game.
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,13 @@ public:
     // Frames to look at a button before tapping it, and to wait before trying one again.
     static constexpr int LOOK_FRAMES = 20;
     static constexpr int RETRY_FRAMES = 60;
+    // A crowd worth an item: this many ghosts within this many stage units of the light.
+    static constexpr int CROWD_SIZE = 4;
+    static constexpr float CROWD_RADIUS = 3.0f;
+    // Frames between two item presses (a person does not hammer the button).
+    static constexpr int ITEM_WAIT_FRAMES = 90;
+    // Frames the finger stays up after an item press, longer than the laser's double tap.
+    static constexpr int ITEM_LIFT_FRAMES = 20;
 
     explicit AutoplayBot(std::uint64_t seed) : m_random(seed) {}
 
@@ -34,6 +42,10 @@ private:
     // Taps the named button when it is up: look, press, release, then wait before another try.
     std::optional<engine::PointerSample> TapButton(const char* name);
     engine::PointerSample Chase(const StageView& view);
+    // Switches an owned item on when a crowd is near the light and off when it has gone: the finger
+    // comes up, taps the item button and the chase goes on. None while there is nothing to press.
+    std::optional<engine::PointerSample> UseItems(const StageView& view);
+    int CrowdNearLight(const StageView& view) const;
     glm::vec2 RandomTouchPoint();
     bool InTouchArea(glm::vec2 point) const;
 
@@ -45,6 +57,9 @@ private:
     int m_liftFrames = 0;
     float m_speed = 1.0f;  // this drag's share of the fastest step
     StageView m_view;      // what the screen shows, read each frame into the same storage
+    int m_itemStep = 0;    // frames left of an item press (lift, press, release)
+    int m_itemWait = 0;
+    glm::vec2 m_itemPoint{0.0f};
 };
 
 }  // namespace vellomir

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/enemy/StageEnemyManager.h"
+#include "game/hud/UIItemHelper.h"
 #include "game/light/StageLightManager.h"
 #include "game/stage/StageManager.h"
 
@@ -44,6 +45,23 @@ std::optional<glm::vec2> FindShownButton(std::string_view name) {
     for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
         if (IsPressable(*button, name))
             if (auto centre = CentreOnScreen(*button)) return centre;
+    return std::nullopt;
+}
+
+std::optional<ItemButtonView> ReadItemButton(std::string_view name) {
+    for (const engine::Ref<engine::Button>& ref : engine::Button::ShownButtons()) {
+        const engine::Button* button = ref.Get();
+        if (!button || !IsPressable(*button, name)) continue;
+        auto* item = button->gameObject().GetComponent<UIItemHelper>();
+        std::optional<glm::vec2> point = CentreOnScreen(*button);
+        if (!item || !point) continue;
+        ItemButtonView view;
+        view.point = *point;
+        view.isOn = item->m_on && item->m_on->gameObject().activeInHierarchy();
+        const engine::Ref<engine::Image>& gauge = view.isOn ? item->m_on : item->m_off;
+        view.hasTime = gauge && gauge->rectTransform().size().y > 0.0f;
+        return view;
+    }
     return std::nullopt;
 }
 

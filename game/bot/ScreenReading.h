@@ -13,6 +13,17 @@ namespace vellomir {
 // that object name; none when no such button is up. Read from the UI's list of shown buttons.
 std::optional<glm::vec2> FindShownButton(std::string_view name);
 
+// An item button as a player sees it: where it is, whether it is lit up (on) and whether its gauge
+// still holds time.
+struct ItemButtonView {
+    glm::vec2 point{0.0f};
+    bool isOn = false;
+    bool hasTime = false;
+};
+
+// The shown item button with that object name ("WideItem", "LaserItem"); none when it is not up.
+std::optional<ItemButtonView> ReadItemButton(std::string_view name);
+
 struct StageView {
     bool isStage = false;     // a stage controller runs
     int phase = 0;            // StageManager::PHASE as a number
