@@ -18,6 +18,7 @@
 #include "game/bot/PlaySession.h"
 #include "game/data/StartupFault.h"
 #include "game/scenes/GameRegistration.h"
+#include "game/stage/StageManager.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetLevel(options.logLevel);
+    if (options.startStage) vellomir::StageManager::s_startStageNo = *options.startStage;
     if (options.checkResources) return vellomir::RunResourceAudit(options);
 
     std::unique_ptr<engine::Backend> backend;

@@ -29,6 +29,7 @@ std::string CommandLineHelp() {
            "  --at-frame N            the frame --screenshot saves\n"
            "  --fullscreen            start in fullscreen (F11 toggles)\n"
            "  --log-level LEVEL       debug, info, warning or error\n"
+           "  --start-stage N         every run starts at stage N (to look at a later stage)\n"
            "  --check-resources       list every resource the game names that no asset root provides\n"
            "  --version               print the version\n"
            "  --help                  print this help\n";
@@ -55,6 +56,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshotFile = v, true); }},
         {"--at-frame", [&](const std::string& v) { std::uint64_t n; return ParseNumber(v, n) && n > 0 && (o.screenshotFrame = n, true); }},
         {"--log-level", [&](const std::string& v) { return engine::Log::ParseLevel(v, o.logLevel); }},
+        {"--start-stage", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.startStage = n, true); }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];

@@ -26,6 +26,7 @@ struct CommandLine {
     std::optional<std::uint64_t> screenshotFrame;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool checkResources = false;
+    std::optional<int> startStage;  // every run starts at this stage (for looking at later stages)
 };
 
 struct ParsedCommandLine {

@@ -192,7 +192,7 @@ void StageManager::ReturnToStart() {
 
     StageEnemyManager& enemies = *StageEnemyManager::I();
     enemies.AllDelete();
-    m_run.m_nowStageNo = 1;
+    m_run.m_nowStageNo = s_startStageNo;
     enemies.LoadStageData(m_run.m_nowStageNo);
     StageBgManager::I()->Initialize(m_run.m_nowStageNo);
     StageItemManager::I()->Init();

@@ -40,6 +40,7 @@ void StageManager::Initialize() {
     // The HUD hides its start button itself when it starts; a HUD built first is told here.
     if (StageUIManager::IsValid()) StageUIManager::I()->ShowStartButton(false);
     m_cameraPos = glm::vec3(0.0f, 0.0f, -StageParamManager::CAMERA_DISTANCE_START);
+    m_run.m_nowStageNo = s_startStageNo;
 }
 
 // --- Level values ---

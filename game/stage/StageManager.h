@@ -54,6 +54,8 @@ public:
     // --- Read-only properties ---
     engine::Camera* cam() const { return m_run.cam(); }
     int NowStageNo() const { return m_run.NowStageNo(); }
+    // The stage every run starts at: 1 in play; a designer's --start-stage to look at a later one.
+    static inline int s_startStageNo = 1;
     int EnemyCount() const { return m_enemyCount; }
     int BonusCount() const { return m_bonusCount; }
     bool IsBonus() const { return m_run.IsBonus(); }
