@@ -7,7 +7,9 @@
 // frame, or a frame of the end sequence and result. The other frames run untimed between them.
 //
 // BM_StressFrame: 1,000 ghosts with hits on and the finger circling, the stress a stage never
-// reaches; the time and the ghosts are topped up between timed frames so the run goes on.
+// reaches; the time and the ghosts are topped up between timed frames so the run goes on. The first
+// stage's plain movers (mixed 0), or ghosts of every kind (mixed 1: the bosses, eaters, corps,
+// splitters and families with their followers and children).
 //
 // Counters: frames/s over the timed frames; allocs/frame; allocs/frame and the most in one frame
 // over the frames in which no ghost died (a kill makes effects and may start the next stage).
@@ -23,8 +25,15 @@
 
 #include "HeapCount.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "game/app/App.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/data/GlobalDataManager.h"
+#include "game/enemy/EnemyBonusBase.h"
+#include "game/enemy/EnemyKeys.h"
 #include "game/enemy/StageEnemyManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/stage/StageManager.h"
@@ -140,9 +149,36 @@ void LaunchStage(testing_support::GameHarness& game) {
     game.RunUntil([] { return StageManager::IsValid() && StageManager::I()->phase() == StageManager::PHASE::START; });
 }
 
+// Ghosts of every kind in turn (not the bonus ghosts, which leave), placed as the spawner places
+// them, until there are at least `count` with the followers and children they make.
+void SpawnMixed(testing_support::GameHarness& game, int count) {
+    vellomir::StageEnemyManager& enemies = *vellomir::StageEnemyManager::I();
+    const auto* data = vellomir::GlobalDataManager::I();
+    for (std::size_t k = 0; enemies.EnemyNum() < count; ++k) {
+        std::string key(vellomir::ENEMY_KEYS[k % vellomir::ENEMY_KEYS.size()]);
+        auto prefab = engine::Resources::Load<engine::Template>(std::string(vellomir::ENEMY_TEMPLATE_FOLDER) + key);
+        const vellomir::EnemyModel* row = data->GetEnemyModel(std::stoi(key.substr(5, 6)));
+        engine::GameObject& object = prefab->Instantiate(enemies.m_enemyRoot.Get());
+        auto* enemy = object.GetComponent<vellomir::EnemyBase>();
+        if (dynamic_cast<vellomir::EnemyBonusBase*>(enemy)) {
+            engine::Destroy(object);
+            continue;
+        }
+        enemy->Reset();
+        enemy->SetAction(true);
+        enemy->SetData(*row);
+        enemy->SetPos(0, 1, 0, 0);
+        enemy->transform().SetLocalPosition({engine::Random::Range(-7.0f, 7.0f), engine::Random::Range(-7.0f, 7.0f), 0.0f});
+        enemy->SetStartPos();
+        enemies.EntryEnemy(enemy);
+        if (k % 50 == 49) game.Frame();  // their first frames make the followers and children
+    }
+}
+
 void BM_StressFrame(benchmark::State& state) {
     engine::Log::SetLevel(engine::LogLevel::Error);
     const int ghosts = static_cast<int>(state.range(0));
+    const bool isMixed = state.range(1) == 1;
     testing_support::GameHarness game;
     LaunchStage(game);
     StageManager& stage = *StageManager::I();
@@ -150,6 +186,7 @@ void BM_StressFrame(benchmark::State& state) {
     vellomir::StageEnemyManager& enemies = *vellomir::StageEnemyManager::I();
     auto topUp = [&] {
         if (stage.LimitTime() < 10.0f) stage.AddTime(30.0f);
+        if (isMixed) SpawnMixed(game, ghosts);
         while (enemies.EnemyNum() < ghosts) enemies.CreateEnemies();
     };
     int frame = 0;
@@ -171,6 +208,6 @@ void BM_StressFrame(benchmark::State& state) {
     meter.Report(state);
     state.counters["ghosts"] = enemies.EnemyNum();
 }
-BENCHMARK(BM_StressFrame)->Arg(1000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StressFrame)->ArgNames({"ghosts", "mixed"})->Args({1000, 0})->Args({1000, 1})->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
