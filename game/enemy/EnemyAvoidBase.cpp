@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/stage/StageManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

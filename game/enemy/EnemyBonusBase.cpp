@@ -1,7 +1,7 @@
 #include "game/enemy/EnemyBonusBase.h"
 
 #include "game/enemy/StageEnemyManager.h"
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 

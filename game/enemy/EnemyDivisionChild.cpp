@@ -1,6 +1,6 @@
 #include "game/enemy/EnemyDivisionChild.h"
 
-#include "game/stage/StageParamManager.h"
+#include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
 
