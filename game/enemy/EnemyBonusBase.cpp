@@ -5,34 +5,12 @@
 
 namespace vellomir {
 
-void EnemyBonusBase::SetData(const EnemyModel& model) {
-    EnemyBase::SetData(model);
-    m_speed = static_cast<float>(model.Speed);
-}
-
 void EnemyBonusBase::SetStartPos() { transform().SetLocalPosition(StartPos); }
-
-void EnemyBonusBase::Start() {
-    EnemyBase::Start();
-    updateRandVec();
-}
 
 void EnemyBonusBase::Update() {
     if (m_isPreDeath) return;
-    EnemyBase::Update();
-    UpdateMove();
-    m_moveX = m_vec.x;
+    SlowingMover::Update();
     if (transform().localPosition().x > EndPosX) StageEnemyManager::I()->Escape(this);
-}
-
-void EnemyBonusBase::StartDamage() {
-    EnemyBase::StartDamage();
-    SetVecStartDamage();
-}
-
-void EnemyBonusBase::EndDamage() {
-    EnemyBase::EndDamage();
-    SetVecEndDamage();
 }
 
 void EnemyBonusBase::updateRandVec() {
@@ -42,8 +20,5 @@ void EnemyBonusBase::updateRandVec() {
 void EnemyBonusBase::UpdateMove() {
     if (m_isAction) transform().SetLocalPosition(transform().localPosition() + m_vec);
 }
-
-void EnemyBonusBase::SetVecStartDamage() { m_vec *= m_damageSpeed; }
-void EnemyBonusBase::SetVecEndDamage() { m_vec = m_orgVec; }
 
 }  // namespace vellomir

@@ -11,10 +11,7 @@ namespace vellomir {
 void EnemyDivisionBase::SetData(const EnemyModel& model) {
     EnemyBase::SetData(model);
     m_divisionNum = GetParamInt(model, 0);
-    m_childModel = EnemyModel{};
-    m_childModel.Hp = GetParamInt(model, 1);
-    m_childModel.Score = GetParamInt(model, 2);
-    m_childModel.Speed = GetParamInt(model, 3);
+    m_childModel = ChildModel(model, 1);
 }
 
 void EnemyDivisionBase::PrevDeath() {
@@ -23,10 +20,7 @@ void EnemyDivisionBase::PrevDeath() {
     // The table may ask for more, but there are four diagonals.
     int count = std::min(m_divisionNum, static_cast<int>(m_vecTable.size()));
     for (int i = 0; i < count; ++i) {
-        engine::GameObject& object = prefab->Instantiate(transform().parent());
-        object.transform().SetLocalPosition(transform().localPosition());
-        object.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        object.transform().SetLocalScale(glm::vec3(1.0f));
+        engine::GameObject& object = InstantiateAt(*prefab, transform().parent(), transform().localPosition());
         auto* child = object.GetComponent<EnemyDivisionChild>();
         if (!child) {
             engine::Log::Error(object.name() + " is no EnemyDivisionChild: the split leaves nothing");

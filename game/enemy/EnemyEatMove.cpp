@@ -1,17 +1,9 @@
 #include "game/enemy/EnemyEatMove.h"
 
-#include "game/enemy/EnemyUtil.h"
-
 namespace vellomir {
 
-void EnemyEatMove::SetData(const EnemyModel& model) {
-    EnemyEatBase::SetData(model);
-    m_speed = static_cast<float>(model.Speed);
-}
-
 void EnemyEatMove::Start() {
-    EnemyEatBase::Start();
-    updateRandVec();
+    SlowingMover::Start();
     m_UpdateAnim = StartRoutine(Flap());
 }
 
@@ -32,32 +24,10 @@ engine::Routine EnemyEatMove::Flap() {
     }
 }
 
-void EnemyEatMove::Update() {
-    if (m_isPreDeath) return;
-    EnemyEatBase::Update();
-    UpdateMove();
-    m_moveX = m_vec.x;
-}
-
-void EnemyEatMove::StartDamage() {
-    EnemyEatBase::StartDamage();
-    SetVecStartDamage();
-}
-
-void EnemyEatMove::EndDamage() {
-    EnemyEatBase::EndDamage();
-    SetVecEndDamage();
-}
-
 void EnemyEatMove::PrevDeath() {
     if (!m_UpdateAnim) return;
     if (m_obj1 && m_obj2) ShowPicture(false);
     StopRoutine(m_UpdateAnim);
 }
-
-void EnemyEatMove::updateRandVec() { m_vec = m_orgVec = EnemyUtil::GetMoveRandVec(m_speed); }
-void EnemyEatMove::UpdateMove() { EnemyUtil::UpdateMove(m_isAction, transform(), m_vec, m_orgVec); }
-void EnemyEatMove::SetVecStartDamage() { m_vec *= m_damageSpeed; }
-void EnemyEatMove::SetVecEndDamage() { m_vec = m_orgVec; }
 
 }  // namespace vellomir

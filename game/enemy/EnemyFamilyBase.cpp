@@ -15,10 +15,7 @@ namespace vellomir {
 void EnemyFamilyBase::SetData(const EnemyModel& model) {
     EnemyBase::SetData(model);
     m_childNum = GetParamInt(model, 1);
-    m_childModel = EnemyModel{};
-    m_childModel.Hp = GetParamInt(model, 2);
-    m_childModel.Score = GetParamInt(model, 3);
-    m_childModel.Speed = GetParamInt(model, 4);
+    m_childModel = ChildModel(model, 2);
 }
 
 std::vector<EnemyFamilyChild*> EnemyFamilyBase::Children() const {
@@ -47,11 +44,8 @@ void EnemyFamilyBase::MakeChildren() {
     if (!prefab) return;
     for (int i = 0; i < m_childNum; ++i) {
         float a = static_cast<float>(i) * glm::two_pi<float>() / static_cast<float>(m_childNum);
-        engine::GameObject& object = prefab->Instantiate(transform().parent());
-        object.transform().SetLocalPosition(transform().localPosition() +
-                                            glm::vec3(std::cos(a) * DISTANCE, std::sin(a) * DISTANCE, 0.0f));
-        object.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        object.transform().SetLocalScale(glm::vec3(1.0f));
+        glm::vec3 around(std::cos(a) * DISTANCE, std::sin(a) * DISTANCE, 0.0f);
+        engine::GameObject& object = InstantiateAt(*prefab, transform().parent(), transform().localPosition() + around);
         auto* child = object.GetComponent<EnemyFamilyChild>();
         if (!child) {
             engine::Log::Error(object.name() + " is no EnemyFamilyChild: the family has one child fewer");

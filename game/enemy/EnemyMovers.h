@@ -115,14 +115,15 @@ protected:
     float m_curveSpeedRad = 0.0f;  // radians per frame
 };
 
-// Straight steps in a random start direction, bouncing at the enemy bounds, at full speed whether
-// lit or not. KeepsOrgVec: the step at full speed is kept too (a dividing ghost) or stays zero (a
-// shielded one, which never needs it back).
-template <class Base, bool KeepsOrgVec>
-class StraightMover : public Base {
+// Straight steps in a random start direction, bouncing at the enemy bounds; slows down while lit (by
+// m_damageSpeed) and takes its full speed again, in its current direction, when unlit. The kinds that
+// move so (plain movers, eaters, the crossing bonus ghosts) override the four steps they change.
+template <class Base>
+class SlowingMover : public Base {
 public:
-    // Template value (then the row's Speed).
+    // Template values (m_speed is then the row's Speed).
     float m_speed = 0.0f;
+    float m_damageSpeed = 0.5f;
 
     glm::vec3 vec() const { return m_vec; }
 
@@ -137,18 +138,39 @@ public:
     void Update() override {
         if (this->m_isPreDeath) return;
         Base::Update();
-        EnemyUtil::UpdateMove(this->m_isAction, this->transform(), m_vec, m_orgVec);
+        UpdateMove();
         this->m_moveX = m_vec.x;
+    }
+    void StartDamage() override {
+        Base::StartDamage();
+        SetVecStartDamage();
+    }
+    void EndDamage() override {
+        Base::EndDamage();
+        SetVecEndDamage();
     }
 
 protected:
-    virtual void updateRandVec() {
-        m_vec = EnemyUtil::GetMoveRandVec(m_speed);
-        if constexpr (KeepsOrgVec) m_orgVec = m_vec;
-    }
+    virtual void updateRandVec() { m_vec = m_orgVec = EnemyUtil::GetMoveRandVec(m_speed); }
+    virtual void UpdateMove() { EnemyUtil::UpdateMove(this->m_isAction, this->transform(), m_vec, m_orgVec); }
+    virtual void SetVecStartDamage() { m_vec *= m_damageSpeed; }
+    virtual void SetVecEndDamage() { m_vec = m_orgVec; }
 
-    glm::vec3 m_vec{0.0f};
-    glm::vec3 m_orgVec{0.0f};
+    glm::vec3 m_vec{0.0f};     // the step per frame
+    glm::vec3 m_orgVec{0.0f};  // the step at full speed
+};
+
+// Straight steps as SlowingMover's, but at full speed whether lit or not. KeepsOrgVec: the step at
+// full speed is kept too (a dividing ghost) or stays zero (a shielded one, which never needs it).
+template <class Base, bool KeepsOrgVec>
+class StraightMover : public SlowingMover<Base> {
+protected:
+    void updateRandVec() override {
+        this->m_vec = EnemyUtil::GetMoveRandVec(this->m_speed);
+        if constexpr (KeepsOrgVec) this->m_orgVec = this->m_vec;
+    }
+    void SetVecStartDamage() override {}
+    void SetVecEndDamage() override {}
 };
 
 }  // namespace vellomir
