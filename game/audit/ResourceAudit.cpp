@@ -22,6 +22,7 @@
 #include "game/data/TutorialEventModel.h"
 #include "game/data/TutorialModel.h"
 #include "game/enemy/EnemyKeys.h"
+#include "game/light/BombTemplates.h"
 #include "game/menu/StageDressManager.h"
 #include "game/scenes/GameRegistration.h"
 #include "game/sound/SoundId.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "game/stage/StageManager.h"
+#include "game/run/RunReports.h"
 #include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
@@ -32,10 +32,10 @@ void EnemyAvoidBase::Update() {
     if (m_isPreDeath) return;
     EnemyBase::Update();
     if (!m_isAction || m_vec == glm::vec3(0.0f)) return;
-    const StageManager* stage = StageManager::I();
+    const RunState& run = RunReports::I()->run();
     m_pos = transform().localPosition() + m_vec;
-    m_pos.x = std::clamp(m_pos.x, StageManager::MOVE_ENEMY_X_MIN, StageManager::MOVE_ENEMY_X_MAX);
-    m_pos.y = std::clamp(m_pos.y, stage->MOVE_ENEMY_Y_MIN(), stage->MOVE_ENEMY_Y_MAX());
+    m_pos.x = std::clamp(m_pos.x, RunState::MOVE_ENEMY_X_MIN, RunState::MOVE_ENEMY_X_MAX);
+    m_pos.y = std::clamp(m_pos.y, run.MOVE_ENEMY_Y_MIN(), run.MOVE_ENEMY_Y_MAX());
     m_pos.z = transform().localPosition().z;
     transform().SetLocalPosition(m_pos);
 }

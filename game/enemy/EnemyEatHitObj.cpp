@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/TriggerContact.h"
 #include "game/enemy/EnemyEatBase.h"
-#include "game/stage/StageManager.h"
+#include "game/run/RunReports.h"
 
 namespace vellomir {
 
@@ -16,7 +16,7 @@ void EnemyEatHitObj::OnTriggerEnter(const engine::TriggerContact& contact) {
     // A dying eater eats no more.
     if (eater->isPreDeath()) return;
     if (dynamic_cast<EnemyEatBase*>(other) && other->HPMax() > eater->HPMax()) return;
-    StageManager::I()->EatEnemy(eater, other);
+    RunReports::I()->ReportEat({eater->gameObject(), other->gameObject()});
 }
 
 }  // namespace vellomir

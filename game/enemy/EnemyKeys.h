@@ -23,11 +23,6 @@ inline constexpr std::array<std::string_view, 3> ENEMY_CHILD_KEYS{
     "Enemy101025_Child", "Enemy101050_Child", "Enemy104004_b_Child",
 };
 
-// The spotlight bomb a bomb ghost opens, and its twin over the background.
-inline constexpr std::array<std::string_view, 2> BOMB_TEMPLATES{
-    "Prefabs/Effect/SpotlightBombObj", "Prefabs/Effect/SpotlightBombBg",
-};
-
 // "Enemy001002" (six digits), with "_b" for the battery variant.
 std::string EnemyKey(int id, bool hasBattery);
 

@@ -1,30 +1,28 @@
 #include "game/light/EnemyBombHitObject.h"
 
 #include "engine/physics/TriggerContact.h"
-#include "game/enemy/EnemyBase.h"
-#include "game/stage/StageManager.h"
+#include "game/run/RunReports.h"
 
 namespace vellomir {
 
 namespace {
 
-EnemyBase* EnemyOf(const engine::TriggerContact& contact) {
-    engine::GameObject* other = contact.otherObject.Get();
-    return other ? other->GetComponentInParent<EnemyBase>() : nullptr;
+void Report(BombContact::Phase phase, const engine::TriggerContact& contact, int damage) {
+    if (RunReports* run = RunReports::I()) run->ReportBombContact({phase, contact.otherObject, damage});
 }
 
 }  // namespace
 
 void EnemyBombHitObject::OnTriggerEnter(const engine::TriggerContact& contact) {
-    if (EnemyBase* enemy = EnemyOf(contact)) StageManager::I()->StartAttack(enemy);
+    Report(BombContact::Phase::Begin, contact, m_damage);
 }
 
 void EnemyBombHitObject::OnTriggerStay(const engine::TriggerContact& contact) {
-    if (EnemyBase* enemy = EnemyOf(contact)) StageManager::I()->Attack(enemy, m_damage);
+    Report(BombContact::Phase::Stay, contact, m_damage);
 }
 
 void EnemyBombHitObject::OnTriggerExit(const engine::TriggerContact& contact) {
-    if (EnemyBase* enemy = EnemyOf(contact)) StageManager::I()->EndAttack(enemy);
+    Report(BombContact::Phase::End, contact, m_damage);
 }
 
 }  // namespace vellomir

@@ -1,6 +1,6 @@
 #pragma once
-// EnemyBombHitObject: the hit area of a spotlight bomb. Every ghost collider inside it is attacked
-// through the stage controller with m_damage each physics step ("Avoid" and "Weak" colliders too:
+// EnemyBombHitObject: the hit area of a spotlight bomb. It reports its contacts through the run seam,
+// and the stage controller attacks every ghost collider inside it with m_damage each physics step ("Avoid" and "Weak" colliders too:
 // a bomb makes no difference between them).
 #include "engine/core/Component.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
-#include "game/enemy/EnemyKeys.h"
+#include "game/light/BombTemplates.h"
 #include "game/light/EnemyBombHitObject.h"
 #include "game/light/StageLightManager.h"
 

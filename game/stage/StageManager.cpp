@@ -278,6 +278,23 @@ void StageManager::ReportFewLeft() {
     });
 }
 
+void StageManager::ReportBombContact(const BombContact& contact) {
+    engine::GameObject* other = contact.other.Get();
+    EnemyBase* enemy = other ? other->GetComponentInParent<EnemyBase>() : nullptr;
+    if (!enemy) return;
+    switch (contact.phase) {
+        case BombContact::Phase::Begin: StartAttack(enemy); break;
+        case BombContact::Phase::Stay: Attack(enemy, contact.damage); break;
+        case BombContact::Phase::End: EndAttack(enemy); break;
+    }
+}
+
+void StageManager::ReportEat(const EatContact& contact) {
+    engine::GameObject* eater = contact.eater.Get();
+    engine::GameObject* prey = contact.prey.Get();
+    if (eater && prey) EatEnemy(eater->GetComponent<EnemyBase>(), prey->GetComponent<EnemyBase>());
+}
+
 void StageManager::NextStage() {
     ++m_run.m_nowStageNo;
     engine::Log::Debug("Load Stage:" + std::to_string(m_run.m_nowStageNo));

@@ -129,6 +129,8 @@ public:
     void ReportEscape() override {}
     void ReportTimeBack(float seconds) override { AddTime(seconds); }
     void ReportFewLeft() override;
+    void ReportBombContact(const BombContact& contact) override;
+    void ReportEat(const EatContact& contact) override;
 
     // --- The run ---
     // The next stage joins the same run (after the registry reported few ghosts left).

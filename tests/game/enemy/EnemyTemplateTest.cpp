@@ -15,6 +15,7 @@
 #include "game/enemy/EnemyComponents.h"
 #include "game/enemy/EnemyDeathFrames.h"
 #include "game/enemy/EnemyKeys.h"
+#include "game/light/BombTemplates.h"
 #include "game/enemy/EnemyMoveFix.h"
 #include "game/enemy/SpawnLayout.h"
 #include "game/enemy/TemplateMaterial.h"
