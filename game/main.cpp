@@ -34,8 +34,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const vellomir::CommandLine& option
     if (!options.headless) {
         engine::SdlBackendOptions window;
         window.fullscreen = options.fullscreen;
-        // The bot plays through the first-start dialog unless told otherwise.
-        window.dialogAnswer = options.consent ? options.consent : options.autoplay ? std::optional<bool>(true) : std::nullopt;
+        window.dialogAnswer = options.consent;  // the bot presses its own answer (PlaySession::UseBot)
         window.screenshotFile = options.screenshotFile.value_or("");
         window.screenshotFrame = options.screenshotFrame.value_or(0);
         window.offscreen = options.screenshotFile && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");

@@ -21,6 +21,10 @@ public:
     // Replaces the player's finger: called once a frame for the first finger (the bot; tests).
     // An empty script gives the finger back.
     virtual void SetPointerScript(std::function<PointerSample()> script) = 0;
+    // Replaces the player's hand at the two-choice dialog: asked for the button it presses (true: the
+    // first), where a person would press one. A fixed answer (--consent) still comes first; an empty
+    // script gives the dialog back to the player.
+    virtual void SetDialogScript(std::function<bool()> script) = 0;
 };
 
 }  // namespace engine

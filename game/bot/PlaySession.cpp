@@ -15,9 +15,8 @@ void PlaySession::UseBot(engine::Backend& backend) {
     m_bot = std::make_shared<AutoplayBot>(m_options.seed);
     std::shared_ptr<AutoplayBot> bot = m_bot;
     backend.SetPointerScript([bot] { return bot->Next(); });
-    // Headless nobody can answer the first-start dialog; the window's answer comes from main.
-    if (auto* headless = dynamic_cast<engine::HeadlessBackend*>(&backend); headless && !m_options.consent)
-        headless->headlessPlatform().dialogAnswer = true;
+    // It presses the dialog's first button (accept), where a person's click would; --consent answers first.
+    backend.SetDialogScript([] { return true; });
 }
 
 int PlaySession::Run() {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/runtime/Backend.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
 #include "game/bot/AutoplayBot.h"
@@ -19,7 +19,7 @@ public:
     // frame runs one frame of the game and says whether it goes on (Runtime::Frame).
     PlaySession(std::function<bool()> frame, const CommandLine& options) : m_runFrame(std::move(frame)), m_options(options) {}
 
-    // Puts the bot's finger on the backend, headless or the window (call before Run).
+    // Puts the bot's finger and its hand at dialogs on the backend, headless or the window (call before Run).
     void UseBot(engine::Backend& backend);
     // Runs the session; the process exit status (0, or 1 with a line on standard error).
     int Run();

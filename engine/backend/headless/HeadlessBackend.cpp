@@ -11,11 +11,9 @@ bool HeadlessPlatform::OpenUrl(const std::string& url) {
 
 void HeadlessPlatform::ShowTwoChoiceDialog(const std::string& title, const std::string&, const std::string&,
                                            const std::string&, std::function<void(bool)> answered) {
-    if (!dialogAnswer) {
-        Log::Warning("Dialog \"" + title + "\" has no answer headless (pass --consent accept|refuse)");
-        return;
-    }
-    answered(*dialogAnswer);
+    if (dialogAnswer) return answered(*dialogAnswer);
+    if (dialogScript) return answered(dialogScript());
+    Log::Warning("Dialog \"" + title + "\" has no answer headless (pass --consent accept|refuse)");
 }
 
 HeadlessBackend::HeadlessBackend(glm::ivec2 screenSize) : m_screenSize(screenSize) {}
@@ -30,6 +28,5 @@ void HeadlessBackend::PollInput() {
     }
     Input::ReportPointer(m_script ? m_script() : m_pointer);
 }
-
 
 }  // namespace engine

@@ -19,8 +19,10 @@ public:
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
     std::vector<std::uint8_t> CaptureScreenPng() override { return {}; }
 
-    // The answer every two-choice dialog gets (from --consent); none: the dialog stays unanswered.
+    // The answer every two-choice dialog gets (from --consent); none: the script answers, or else
+    // the dialog stays unanswered.
     std::optional<bool> dialogAnswer;
+    std::function<bool()> dialogScript;
     std::vector<std::string> openedUrls;
 
 private:
@@ -45,6 +47,7 @@ public:
     void SetPointer(bool down) { SetPointer(down, m_pointer.position); }
     // Called at the start of each frame to choose the pointer (the bot); replaces SetPointer's state.
     void SetPointerScript(std::function<PointerSample()> script) override { m_script = std::move(script); }
+    void SetDialogScript(std::function<bool()> script) override { m_platform.dialogScript = std::move(script); }
     // The next frame gets exactly these touches (phases as given), once.
     void ScriptTouchesOnce(std::vector<Touch> touches) { m_exactTouches = std::move(touches); }
 

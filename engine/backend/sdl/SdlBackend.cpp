@@ -208,6 +208,8 @@ void SdlBackend::PollInput() {
 
 void SdlBackend::SetPointerScript(std::function<PointerSample()> script) { m_pointerScript = std::move(script); }
 
+void SdlBackend::SetDialogScript(std::function<bool()> script) { m_platform->dialogScript = std::move(script); }
+
 void SdlBackend::Render() {
     PixelRect area = gameArea();
     SDL_SetRenderTarget(m_renderer, nullptr);

@@ -58,6 +58,7 @@ public:
     double FinishFrame() override;
     PlatformBackend& Platform() override;
     void SetPointerScript(std::function<PointerSample()> script) override;
+    void SetDialogScript(std::function<bool()> script) override;
 
     // The game's area of the output, in output pixels.
     PixelRect gameArea() const;

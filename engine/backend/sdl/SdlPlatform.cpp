@@ -15,6 +15,7 @@ bool SdlPlatform::OpenUrl(const std::string& url) {
 void SdlPlatform::ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
                                       const std::string& noLabel, std::function<void(bool)> answered) {
     if (dialogAnswer) return answered(*dialogAnswer);
+    if (dialogScript) return answered(dialogScript());
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, noLabel.c_str()},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yesLabel.c_str()},

@@ -25,6 +25,8 @@ public:
 
     // When set, dialogs are not shown but answered with this (offscreen runs, --consent).
     std::optional<bool> dialogAnswer;
+    // When set (and no fixed answer), presses a dialog's button in place of the person (the bot).
+    std::function<bool()> dialogScript;
     // The window dialogs belong to (none: free-standing).
     SDL_Window* window = nullptr;
 
