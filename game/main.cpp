@@ -35,6 +35,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const vellomir::CommandLine& option
         engine::SdlBackendOptions window;
         window.fullscreen = options.fullscreen;
         window.dialogAnswer = options.consent;  // the bot presses its own answer (PlaySession::UseBot)
+        window.renderer = engine::ParseRendererChoice(options.renderer).value_or(engine::RendererChoice::Auto);
         window.screenshotFile = options.screenshotFile.value_or("");
         window.screenshotFrame = options.screenshotFrame.value_or(0);
         window.offscreen = options.screenshotFile && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Runtime runtime(*backend, {options.dataDir.value_or(DefaultDataDir()), options.seed});
+    if (options.frameStatsFile && !runtime.frameStats().Open(*options.frameStatsFile)) return 1;
     vellomir::RegisterGame();
     vellomir::LoadFirstScene();
     if (options.autoplay || options.runs || options.reportFile)

@@ -8,6 +8,12 @@
 
 namespace engine {
 
+// Seconds the last Render spent drawing and presenting.
+struct RenderTimes {
+    double draw = 0.0;
+    double present = 0.0;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -15,6 +21,8 @@ public:
     virtual void PollInput() = 0;
     // Step 9: draw the frame (nothing headless).
     virtual void Render() = 0;
+    // How long the last Render took, by part (nothing to tell headless).
+    virtual RenderTimes LastRenderTimes() const { return {}; }
     // After the frame: waits as pacing needs and returns the seconds the next frame accounts for.
     virtual double FinishFrame() = 0;
     virtual PlatformBackend& Platform() = 0;

@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
@@ -47,6 +49,9 @@ bool Runtime::HasCurrent() { return s_current != nullptr; }
 SettingsStore& Runtime::Settings() { return *Current().m_settings; }
 
 bool Runtime::Frame() {
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
+    const Clock::time_point start = Clock::now();
     Time::BeginFrame(m_nextFrameSeconds);
     m_backend.PollInput();
     Scenes::CompletePending();
@@ -56,12 +61,15 @@ bool Runtime::Frame() {
     m_world->Routines().ResumeDue();
     m_world->LateUpdate();
     m_world->FlushDestroyed();
+    const Clock::time_point updated = Clock::now();
     m_backend.Render();
     if (!m_isFirstFrameShown) {
         m_isFirstFrameShown = true;
         Log::Debug("First frame shown");  // launch figures are timed to this line
     }
     m_nextFrameSeconds = m_backend.FinishFrame();
+    RenderTimes render = m_backend.LastRenderTimes();
+    m_frameStats.Record({seconds(start, updated), render.draw, render.present, seconds(start, Clock::now())});
     return !Platform::QuitRequested();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Backend.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ public:
     World& world() { return *m_world; }
     Physics& physics() { return *m_physics; }
     Backend& backend() { return m_backend; }
+    // The timings of the recent frames; frameStats().Open(file) writes every frame's there.
+    FrameStats& frameStats() { return m_frameStats; }
     // The key-value settings store of the player's data folder.
     static SettingsStore& Settings();
 
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<Physics> m_physics;
     double m_nextFrameSeconds = 0.0;
     bool m_isFirstFrameShown = false;
+    FrameStats m_frameStats;
     Runtime* m_previous = nullptr;
 };
 

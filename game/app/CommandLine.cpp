@@ -30,6 +30,8 @@ std::string CommandLineHelp() {
            "  --fullscreen            start in fullscreen (F11 toggles)\n"
            "  --log-level LEVEL       debug, info, warning or error\n"
            "  --start-stage N         every run starts at stage N (to look at a later stage)\n"
+           "  --renderer NAME         auto (OpenGL on a GPU, else software), software or opengl\n"
+           "  --frame-stats FILE      write each frame's update, draw and present times (CSV)\n"
            "  --check-resources       list every resource the game names that no asset root provides\n"
            "  --version               print the version\n"
            "  --help                  print this help\n";
@@ -57,6 +59,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         {"--at-frame", [&](const std::string& v) { std::uint64_t n; return ParseNumber(v, n) && n > 0 && (o.screenshotFrame = n, true); }},
         {"--log-level", [&](const std::string& v) { return engine::Log::ParseLevel(v, o.logLevel); }},
         {"--start-stage", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.startStage = n, true); }},
+        {"--renderer", [&](const std::string& v) {
+             if (v != "auto" && v != "software" && v != "opengl") return false;
+             o.renderer = v;
+             return true;
+         }},
+        {"--frame-stats", [&](const std::string& v) { return !v.empty() && (o.frameStatsFile = v, true); }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];

@@ -27,6 +27,8 @@ struct CommandLine {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool checkResources = false;
     std::optional<int> startStage;  // every run starts at this stage (for looking at later stages)
+    std::string renderer = "auto";  // auto, software or opengl
+    std::optional<std::filesystem::path> frameStatsFile;
 };
 
 struct ParsedCommandLine {

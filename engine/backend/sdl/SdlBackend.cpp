@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/FrameRenderer.h"
+#include "engine/backend/sdl/FrameStatsOverlay.h"
 #include "engine/backend/sdl/OpenAlDevice.h"
 #include "engine/backend/sdl/PngEncoder.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -64,12 +66,16 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Decided before SDL starts: finding out what GL is must not load it into this process.
+    if (!m_options.offscreen && m_options.renderDriver.empty() && m_options.renderer == RendererChoice::Auto)
+        m_options.renderer = ResolveAutoRenderer();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
     IMG_Init(IMG_INIT_PNG);
     CreateWindowAndRenderer();
 
     m_frame = std::make_unique<FrameRenderer>(m_renderer);
+    m_statsOverlay = std::make_unique<FrameStatsOverlay>();
     // The font: the option, else the VELLOMIR_FONT setting of the environment, else the one that covers every language.
     std::string font = m_options.fontFamily;
     if (const char* setting = std::getenv("VELLOMIR_FONT"); font.empty() && setting && *setting) font = setting;
@@ -87,6 +93,7 @@ SdlBackend::~SdlBackend() {
     Audio::SetDevice(nullptr);
     m_audio.reset();
     TextRasterizer::Install(nullptr);
+    m_statsOverlay.reset();
     m_text.reset();
     m_frame.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -104,13 +111,19 @@ void SdlBackend::CreateWindowAndRenderer() {
     if (!m_window) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_window, 180, 320);
 
-    bool software = (m_options.offscreen || m_options.softwareRenderer) && m_options.renderDriver.empty();
-    if (!m_options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, m_options.renderDriver.c_str());
+    bool software = m_options.renderDriver.empty() && (m_options.offscreen || m_options.renderer == RendererChoice::Software);
+    if (software) {
+        // Nothing may reach for GL: not the renderer list, not the window's framebuffer.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, m_options.renderDriver.empty() ? "opengl" : m_options.renderDriver.c_str());
+    }
     // Offscreen there is no display to wait for.
     Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (m_options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!software) m_renderer = SDL_CreateRenderer(m_window, -1, accelerated);
     if (!m_renderer) {
-        if (!software) Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        if (!software) Log::Info(std::string("Window: no OpenGL renderer (") + SDL_GetError() + "), drawing in software");
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!m_renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -156,6 +169,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
                 SetFullscreen(!fullscreen());
+            } else if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
+                m_statsOverlay->Toggle();
             } else if (auto key = EditKeyOf(event.key.keysym.sym); key && m_textInput) {
                 EventSystem::SubmitKey(*key);
             }
@@ -188,6 +203,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
             // Every texture went with the device; they are made again as they are drawn.
             m_frame = std::make_unique<FrameRenderer>(m_renderer);
+    m_statsOverlay = std::make_unique<FrameStatsOverlay>();
             break;
         default: break;
     }
@@ -211,13 +227,20 @@ void SdlBackend::SetPointerScript(std::function<PointerSample()> script) { m_poi
 void SdlBackend::SetDialogScript(std::function<bool()> script) { m_platform->dialogScript = std::move(script); }
 
 void SdlBackend::Render() {
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
+    const Clock::time_point start = Clock::now();
     PixelRect area = gameArea();
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     m_frame->Draw({area.x, area.y, area.width, area.height});
+    m_statsOverlay->Draw(m_renderer, m_frame->textures(), {area.x, area.y, area.width, area.height});
+    SDL_RenderFlush(m_renderer);
+    const Clock::time_point drawn = Clock::now();
     SDL_RenderPresent(m_renderer);
+    m_renderTimes = {seconds(start, drawn), seconds(drawn, Clock::now())};
     if (!m_options.screenshotFile.empty() && Time::frameCount() == m_options.screenshotFrame) SaveScreenshot();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // SdlBackend: the desktop. Implements Backend with an SDL2 window (portrait 9:16, resizable,
 // sized to fit the monitor, sharp on HiDPI because every size comes from the renderer's output
-// pixels, pillar-boxed when wider than 9:16, F11 or --fullscreen for full screen), an accelerated
-// renderer where there is one, mouse and touch as one finger, OpenAL sound, SDL2_ttf text and the
-// platform services. Offscreen (no display, pixel tests, screenshots) it uses a hidden window on
+// pixels, pillar-boxed when wider than 9:16, F11 or --fullscreen for full screen), OpenGL where a
+// GPU draws and SDL's software renderer elsewhere (RendererChoice), mouse and touch as one finger,
+// OpenAL sound, SDL2_ttf text, the platform services and a frame-time overlay on F3. Offscreen (no display, pixel tests, screenshots) it uses a hidden window on
 // SDL's offscreen driver with the software renderer, a silent sound device and the 1/60 s clock.
 // Lacks: the device camera, the system's share sheet.
 //
@@ -21,6 +21,7 @@
 
 #include "engine/backend/sdl/Pillarbox.h"
 #include "engine/backend/sdl/PointerTracker.h"
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/runtime/Backend.h"
 
 struct SDL_Window;
@@ -30,6 +31,7 @@ union SDL_Event;
 namespace engine {
 
 class FrameRenderer;
+class FrameStatsOverlay;
 class OpenAlDevice;
 class SdlPlatform;
 class TtfTextRasterizer;
@@ -37,8 +39,8 @@ class TtfTextRasterizer;
 struct SdlBackendOptions {
     bool offscreen = false;             // hidden window, software renderer, silent sound, fixed clock
     bool fullscreen = false;
-    bool softwareRenderer = false;      // even with a display
-    std::string renderDriver;           // an SDL render driver by name ("opengl"), tried first
+    RendererChoice renderer = RendererChoice::Auto;  // with a display (offscreen is always software)
+    std::string renderDriver;           // an SDL render driver by name ("opengl"), tried first, even offscreen
     glm::ivec2 windowSize{0, 0};        // 0: fit the monitor (offscreen: 720 × 1280)
     std::string fontFamily;             // empty: $VELLOMIR_FONT, else WenQuanYi Micro Hei
     std::optional<bool> dialogAnswer;   // answers dialogs without showing them
@@ -55,6 +57,7 @@ public:
 
     void PollInput() override;
     void Render() override;
+    RenderTimes LastRenderTimes() const override { return m_renderTimes; }
     double FinishFrame() override;
     PlatformBackend& Platform() override;
     void SetPointerScript(std::function<PointerSample()> script) override;
@@ -87,6 +90,8 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<FrameRenderer> m_frame;
+    std::unique_ptr<FrameStatsOverlay> m_statsOverlay;  // F3
+    RenderTimes m_renderTimes;
     std::unique_ptr<TtfTextRasterizer> m_text;
     std::unique_ptr<OpenAlDevice> m_audio;
     std::unique_ptr<SdlPlatform> m_platform;
