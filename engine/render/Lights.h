@@ -5,7 +5,8 @@
 //
 // SpotLight: hangs at its object's position and shines along its +z. Its footprint is where the
 // cone meets the stage plane, the z = 0 plane of the light's parent (the world without a parent):
-// a soft disc, or its pattern texture (cookie), at colour × intensity, nothing beyond its range.
+// a soft disc, patterned by its cookie texture when it has one, at colour × intensity, nothing
+// beyond its range. The map saturates at 1: a surface in full light shows its own colours.
 #include <memory>
 #include <optional>
 
@@ -42,6 +43,10 @@ public:
     void SetCookie(std::shared_ptr<Texture> cookie) { m_cookie = std::move(cookie); }
     LayerMask cullingMask() const { return m_cullingMask; }
     void SetCullingMask(LayerMask mask) { m_cullingMask = mask; }
+    // The glow the light adds over what it lights, brighter than the surfaces' own colours: a rim
+    // at the footprint's edge and a faint sheen inside it. Alpha is its strength; clear: none.
+    Color rimColor() const { return m_rimColor; }
+    void SetRimColor(Color color) { m_rimColor = color; }
 
     // Shining now: enabled on an active object.
     bool IsShining() const { return isActiveAndEnabled(); }
@@ -54,6 +59,7 @@ public:
     Color m_color = colors::WHITE;
     std::shared_ptr<Texture> m_cookie;
     LayerMask m_cullingMask = EVERYTHING;
+    Color m_rimColor = colors::CLEAR;
 };
 
 // DirectionalLight: an even light over everything on its layers; its colour adds to the ambient.

@@ -47,6 +47,7 @@ void RegisterRender() {
         .Field("m_spotAngle", &SpotLight::m_spotAngle)
         .Field("m_color", &SpotLight::m_color)
         .Field("m_cookie", &SpotLight::m_cookie)
+        .Field("m_rimColor", &SpotLight::m_rimColor)
         .Field("m_cullingMask", &SpotLight::m_cullingMask);
     ComponentRegistry::Register<DirectionalLight>("DirectionalLight")
         .Field("m_color", &DirectionalLight::m_color)

@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/CanvasPass.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/backend/sdl/GeometryBatch.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
@@ -10,6 +13,33 @@ namespace {
 glm::vec2 ToArea(const Canvas& canvas, const SDL_Rect& area, glm::vec3 world) {
     glm::vec2 screen = canvas.WorldToScreenPoint(world);
     return {area.x + screen.x, area.y + area.h - screen.y};
+}
+
+// The source pixels and flips of a quad that copies a whole-pixel part of its picture onto an
+// axis-aligned rectangle in one colour; none for anything else.
+struct PlainCopy {
+    SDL_Rect part;
+    glm::vec2 min, size;
+    bool flipX, flipY;
+};
+std::optional<PlainCopy> AsPlainCopy(const std::array<glm::vec2, 4>& c, const std::array<glm::vec2, 4>& uv, const std::array<Color32, 4>& colors,
+                                     glm::ivec2 textureSize) {
+    constexpr float EPS = 0.01f;
+    auto near = [](float a, float b) { return std::abs(a - b) < EPS; };
+    if (colors[0] != colors[1] || colors[0] != colors[2] || colors[0] != colors[3]) return std::nullopt;
+    if (!near(c[0].y, c[1].y) || !near(c[2].y, c[3].y) || !near(c[0].x, c[3].x) || !near(c[1].x, c[2].x)) return std::nullopt;
+    if (!near(uv[0].y, uv[1].y) || !near(uv[2].y, uv[3].y) || !near(uv[0].x, uv[3].x) || !near(uv[1].x, uv[2].x)) return std::nullopt;
+    glm::vec2 a = uv[0] * glm::vec2(textureSize), b = uv[2] * glm::vec2(textureSize);
+    glm::vec2 low = glm::min(a, b), high = glm::max(a, b);
+    if (!near(low.x, std::round(low.x)) || !near(low.y, std::round(low.y)) || !near(high.x, std::round(high.x)) ||
+        !near(high.y, std::round(high.y)) || low.x < -EPS || low.y < -EPS || high.x > textureSize.x + EPS || high.y > textureSize.y + EPS)
+        return std::nullopt;
+    SDL_Rect part{static_cast<int>(std::lround(low.x)), static_cast<int>(std::lround(low.y)), static_cast<int>(std::lround(high.x - low.x)),
+                  static_cast<int>(std::lround(high.y - low.y))};
+    if (part.w <= 0 || part.h <= 0) return std::nullopt;
+    glm::vec2 min(std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y)), max(std::max(c[0].x, c[1].x), std::max(c[0].y, c[3].y));
+    bool mirroredX = c[0].x > c[1].x, mirroredY = c[0].y > c[3].y;
+    return PlainCopy{part, min, max - min, mirroredX != (a.x > b.x), mirroredY != (a.y > b.y)};
 }
 
 }  // namespace
@@ -42,6 +72,20 @@ void CanvasPass::DrawGraphic(const Canvas& canvas, Graphic& graphic, const SDL_R
             corners[i] = ToArea(canvas, area, glm::vec3(toWorld * glm::vec4(v.position, 1.0f)));
             uvs[i] = v.uv;
             colors[i] = v.color;
+        }
+        if (m_prepared && sdl && blend == SDL_BLENDMODE_BLEND) {
+            if (auto copy = AsPlainCopy(corners, uvs, colors, texture->size())) {
+                glm::ivec2 at(std::lround(copy->min.x), std::lround(copy->min.y)), size(std::lround(copy->size.x), std::lround(copy->size.y));
+                PreparedTextures::Prepared prepared = m_prepared->Get(
+                    {sdl, texture->id() * 1000003u + texture->revision(), copy->part, size.x, size.y, colors[0], copy->flipX, copy->flipY});
+                if (prepared.clear) continue;
+                if (prepared.texture) {
+                    glm::vec2 a(at), b(at + size);
+                    batch.AddQuad(prepared.texture, prepared.blend, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)},
+                                  {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}, Color32(255));
+                    continue;
+                }
+            }
         }
         batch.AddQuad(sdl, blend, corners, uvs, colors);
     }

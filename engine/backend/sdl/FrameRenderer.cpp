@@ -6,10 +6,29 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::unique_ptr<PreparedTextures> PreparedFor(SDL_Renderer* renderer) {
+    return IsSoftware(renderer) ? std::make_unique<PreparedTextures>(renderer) : nullptr;
+}
+
+CameraPassSettings SettingsFor(SDL_Renderer* renderer, PreparedTextures* prepared) {
+    if (IsSoftware(renderer)) return {prepared, 1, 1};
+    return {nullptr, 2, 4};
+}
+
+}  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_textures(renderer), m_targets(renderer), m_lightMapper(renderer, m_textures, m_targets),
-      m_cameraPass(renderer, m_textures, m_targets, m_lightMapper), m_canvasPass(renderer, m_textures, m_lightMapper.softDisc()) {}
+    : m_renderer(renderer), m_textures(renderer), m_targets(renderer), m_prepared(PreparedFor(renderer)),
+      m_lightMapper(renderer, m_textures, m_targets, m_prepared.get()),
+      m_cameraPass(renderer, m_textures, m_targets, m_lightMapper, SettingsFor(renderer, m_prepared.get())),
+      m_canvasPass(renderer, m_textures, m_lightMapper.softDisc(), m_prepared.get()) {}
 
 void FrameRenderer::Draw(const SDL_Rect& area) {
     SDL_Texture* outer = SDL_GetRenderTarget(m_renderer);
@@ -29,6 +48,7 @@ void FrameRenderer::Draw(const SDL_Rect& area) {
         m_canvasPass.Draw(area);
     }
     m_textures.EndFrame();
+    if (m_prepared) m_prepared->EndFrame();
 }
 
 std::vector<std::uint8_t> FrameRenderer::Capture(int width, int height) {

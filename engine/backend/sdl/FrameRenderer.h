@@ -2,7 +2,12 @@
 // FrameRenderer: one frame of the current world into a rectangle of the current render target:
 // the cameras by depth (lowest first), each lit by its light maps, then the canvases by order.
 // Capture draws the same frame offscreen and reads its pixels back.
+//
+// The software renderer gets prepared copies of pictures (scaled and tinted once) and light maps
+// at full resolution, where stretching would cost more than it saves; a GPU stretches for free,
+// so there light maps are drawn at a half (a spot's region) or a quarter (the whole view).
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
@@ -10,6 +15,7 @@
 #include "engine/backend/sdl/CameraPass.h"
 #include "engine/backend/sdl/CanvasPass.h"
 #include "engine/backend/sdl/LightMapper.h"
+#include "engine/backend/sdl/PreparedTextures.h"
 #include "engine/backend/sdl/RenderTargets.h"
 #include "engine/backend/sdl/TextureCache.h"
 
@@ -30,6 +36,7 @@ private:
     SDL_Renderer* m_renderer;
     TextureCache m_textures;
     RenderTargets m_targets;
+    std::unique_ptr<PreparedTextures> m_prepared;  // the software renderer only
     LightMapper m_lightMapper;
     CameraPass m_cameraPass;
     CanvasPass m_canvasPass;

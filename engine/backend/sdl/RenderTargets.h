@@ -18,6 +18,9 @@ public:
 
     // A target of exactly this size (contents undefined); nullptr when SDL cannot make one.
     SDL_Texture* Get(Purpose purpose, int width, int height);
+    // A target at least this size, to be used in its top-left corner: it only grows, so a region
+    // that changes size every frame does not make a new texture every frame.
+    SDL_Texture* GetAtLeast(Purpose purpose, int width, int height);
 
 private:
     struct Target {
