@@ -43,6 +43,17 @@ constexpr engine::LayerMask STAGE_MASK =
 constexpr engine::LayerMask BG_MASK = AppLayerMask(AppLayer::Bg3D);
 // The spot light's twin hangs this far above the background picture (canvas units per stage unit).
 constexpr float BG_LIGHT_DEPTH = StageParamManager::BG_LIGHT_SCALE_RATIO * StageParamManager::LIGHT_DISTANCE_START;
+// The looks of the lights (the scene's to choose; the moods set the colours). The twin's moods are
+// dim greys, so it shines at 8: its default grey then lights the floor to its full colours, while
+// the directional grey of the same mood keeps the rest at an eighth.
+constexpr float BG_LIGHT_INTENSITY = 8.0f;
+// Warm light's rim over the pool's edge, and a faint moonlight on the ghosts' plane so that a
+// ghost outside the light is a pale shape with eyes, not a hole.
+constexpr engine::Color WARM_RIM{1.0f, 0.78f, 0.45f, 0.55f};
+constexpr engine::Color GHOST_RIM{1.0f, 0.85f, 0.6f, 0.35f};
+constexpr engine::Color MOONLIGHT{0.26f, 0.29f, 0.42f, 1.0f};
+// Over the ghosts, under the HUD: the hit light glows on top of what it marks.
+constexpr int HIT_LIGHT_ORDER = 5;
 
 GameObject& MakeObject(const char* name, engine::Transform* parent, int layer, glm::vec3 position = glm::vec3(0.0f)) {
     GameObject& object = GameObject::Create(name, parent);
@@ -87,6 +98,8 @@ void BuildBackground(StageManager& stage, StageLightManager& light) {
     GameObject& bgLightObject = MakeObject("BgLight", &canvasObject.transform(), BG_LAYER, {0.0f, 0.0f, -BG_LIGHT_DEPTH});
     auto& bgLight = bgLightObject.AddComponent<engine::SpotLight>();
     bgLight.SetCullingMask(BG_MASK);
+    bgLight.SetIntensity(BG_LIGHT_INTENSITY);
+    bgLight.SetRimColor(WARM_RIM);
     light.m_bgLight = &bgLight;
     auto& bgDirection = MakeObject("BgDirectionalLight", &canvasObject.transform(), BG_LAYER)
                             .AddComponent<engine::DirectionalLight>();
@@ -114,6 +127,10 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
     auto& spot = lightObject.AddComponent<engine::SpotLight>();
     spot.SetCullingMask(STAGE_MASK);
     spot.SetColor({1.0f, 0.945f, 0.784f, 1.0f});
+    spot.SetRimColor(GHOST_RIM);
+    auto& moon = MakeObject("Moonlight", &plane, STAGE_LAYER).AddComponent<engine::DirectionalLight>();
+    moon.SetColor(MOONLIGHT);
+    moon.SetCullingMask(AppLayerMask(AppLayer::Default) | AppLayerMask(AppLayer::Default3D));
     light.m_light = &spot;
 
     GameObject& hitLight = MakeObject("HitLight", &lightObject.transform(), STAGE_LAYER, {0.0f, 0.0f, d});
@@ -121,6 +138,7 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
     quad.material().mainTexture = engine::Resources::Load<engine::Texture>("Textures/Hit/HitLight");
     quad.material().blend = engine::Material::Blend::Additive;
     quad.material().lit = false;
+    quad.SetSortingOrder(HIT_LIGHT_ORDER);
     light.m_hitLight = &hitLight;
 
     GameObject& hitArea = MakeObject("HitCollider", &lightObject.transform(), HIT_LAYER, {0.0f, 0.0f, d});

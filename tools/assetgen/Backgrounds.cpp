@@ -277,16 +277,20 @@ Canvas Cosmos(const Mood& m) {
     return c;
 }
 
-// Darker towards the edges, and never brighter than a dim stage: the spot light does the rest.
+// Floors at their full colours: the stage's darkness is the light's doing (the ambient light and
+// the spot), not the picture's. Dark paints are lifted by luminance, keeping their hue, and the
+// edges fall off a little to frame the stage.
 void Finish(Canvas& c, float hueTurn) {
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {
             const glm::vec2 q((x + 0.5f) / W - 0.5f, (y + 0.5f) / H - 0.5f);
             const float r = glm::length(q * glm::vec2(1.0f, 0.75f)) * 2.0f;
-            const float vignette = 1.0f - 0.55f * Smoothstep(0.35f, 1.05f, r);
-            Color col = TurnHue(c.Straight(x, y), hueTurn);
-            col = Color(glm::vec3(col) * vignette * 0.9f, 1.0f);
-            c.At(x, y) = glm::vec4(glm::vec3(col), 1.0f);
+            const float vignette = 1.0f - 0.2f * Smoothstep(0.5f, 1.1f, r);
+            const glm::vec3 col(TurnHue(c.Straight(x, y), hueTurn));
+            const float luminance = glm::dot(col, glm::vec3(0.2126f, 0.7152f, 0.0722f));
+            const float lifted = 1.0f - std::pow(1.0f - std::clamp(luminance, 0.0f, 1.0f), 2.4f);
+            const float gain = luminance > 1e-4f ? lifted / luminance : 1.0f;
+            c.At(x, y) = glm::vec4(glm::min(col * gain * vignette, glm::vec3(1.0f)), 1.0f);
         }
     }
 }

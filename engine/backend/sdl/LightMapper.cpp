@@ -58,8 +58,8 @@ std::shared_ptr<Texture> MakeSoftDisc(int size) {
 
 std::shared_ptr<Texture> MakeRimGlow(int size) {
     auto glow = [](float r) {
-        float ring = std::exp(-std::pow((r - 0.8f) / 0.09f, 2.0f));
-        return std::clamp(ring + 0.12f * DiscAlpha(r), 0.0f, 1.0f) * (r < 1.0f ? 1.0f : 0.0f);
+        float ring = 0.7f * std::exp(-std::pow((r - 0.8f) / 0.08f, 2.0f));
+        return std::clamp(ring + 0.25f * DiscAlpha(r), 0.0f, 1.0f) * (r < 1.0f ? 1.0f : 0.0f);
     };
     return std::make_shared<Texture>(glm::ivec2(size), RoundPicture(size, glow));
 }

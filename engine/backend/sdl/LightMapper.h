@@ -68,7 +68,8 @@ private:
 
 // A white disc of the given size, opaque to 70 % of its radius and fading smoothly to its edge.
 std::shared_ptr<Texture> MakeSoftDisc(int size);
-// The rim's picture: a bright ring just inside the disc's fading edge over a faint even sheen.
+// The rim's picture: a bright ring just inside the disc's fading edge over a sheen, the light a
+// strong spot scatters: it lifts the pool a little above its surfaces' own colours.
 std::shared_ptr<Texture> MakeRimGlow(int size);
 // A cookie's pixels (RGBA, rows from the top) with the soft disc's edge as their alpha.
 std::vector<std::uint8_t> CookieInDisc(const std::vector<std::uint8_t>& cookie, int width, int height);

@@ -96,3 +96,94 @@ TEST_F(SdlTest, ALaterCameraDrawsOverAnEarlierOneWithItsOwnLights) {
     EXPECT_GT(litGhost.r, 200);
     EXPECT_LT(litGhost.g, 10);
 }
+
+namespace {
+
+// A picture of two flat halves, left and right.
+std::shared_ptr<Texture> Halves(Color32 left, Color32 right, int size = 8) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            Color32 c = x < size / 2 ? left : right;
+            std::copy_n(&c[0], 4, &rgba[(static_cast<std::size_t>(y) * size + x) * 4]);
+        }
+    return std::make_shared<Texture>(glm::ivec2(size), rgba);
+}
+
+int Sum(glm::ivec4 p) { return p.r + p.g + p.b; }
+
+}  // namespace
+
+// The stage's floor as the game lights it: a grey directional light of 32/255 for the dark, and the
+// spot's twin of the same grey at intensity 8 with a dress pattern and a warm rim.
+TEST_F(SdlTest, TheLitPoolShowsTheFloorsColoursThroughThePatternEightTimesTheDark) {
+    auto& camera = StageCamera();
+    auto& floor = Ghost({0.0f, 0.0f}, 30.0f);
+    floor.material().color = {200.0f / 255.0f, 160.0f / 255.0f, 120.0f / 255.0f, 1.0f};
+    auto& dark = GameObject::Create("Dark").AddComponent<DirectionalLight>();
+    dark.SetColor({32.0f / 255.0f, 32.0f / 255.0f, 32.0f / 255.0f, 1.0f});
+    auto& spot = Spot({0.0f, 0.0f}, 30.0f);
+    spot.SetColor({32.0f / 255.0f, 32.0f / 255.0f, 32.0f / 255.0f, 1.0f});
+    spot.SetIntensity(8.0f);
+    spot.SetRimColor({1.0f, 0.78f, 0.45f, 0.55f});
+    spot.SetCookie(Halves({255, 190, 220, 255}, {190, 255, 255, 255}));  // pastel, as the dresses' patterns
+    for (int frame = 0; frame < 3; ++frame) {  // the first draw, and the software renderer's prepared copies
+        Capture();
+        glm::ivec4 unlit = PixelAt(camera, {0.0f, 4.5f, 0.0f});
+        glm::ivec4 left = PixelAt(camera, {-1.0f, 0.0f, 0.0f}), right = PixelAt(camera, {1.0f, 0.0f, 0.0f});
+        EXPECT_GE(Sum(left), 8 * Sum(unlit)) << "frame " << frame;
+        EXPECT_GE(Sum(right), 8 * Sum(unlit)) << "frame " << frame;
+        EXPECT_GT(unlit.r, 15);  // dark, not black
+        // The pattern's pink half reddens the floor, its cyan half greens it.
+        EXPECT_GT((left.r - left.g) - (right.r - right.g), 40) << "frame " << frame;
+    }
+}
+
+// A ghost in the moonlight is a dim but visible shape; one in the spot light shows its colours.
+TEST_F(SdlTest, AGhostInTheLightShowsItsColoursAndOneOutsideIsDimButSeen) {
+    auto& back = StageCamera();
+    back.SetCullingMask(LayerToMask(9));
+    back.SetDepth(-1.0f);
+    auto& front = StageCamera();
+    front.SetCullingMask(LayerToMask(10));
+    front.SetClearFlags(Camera::ClearFlags::DepthOnly);
+    Ghost({0.0f, 0.0f}, 30.0f, 9).material().color = {0.1f, 0.1f, 0.1f, 1.0f};  // a dark floor
+    auto& moon = GameObject::Create("Moon").AddComponent<DirectionalLight>();
+    moon.SetColor({0.26f, 0.29f, 0.42f, 1.0f});
+    moon.SetCullingMask(LayerToMask(10));
+    const Color pale{0.85f, 0.9f, 1.0f, 1.0f};
+    Ghost({-2.2f, 0.0f}, 1.2f, 10).material().color = pale;
+    Ghost({2.0f, 0.0f}, 1.2f, 10).material().color = pale;
+    auto& spot = Spot({2.0f, 0.0f});
+    spot.SetCullingMask(LayerToMask(10));
+    spot.SetColor({1.0f, 0.945f, 0.784f, 1.0f});
+    spot.SetIntensity(1.2f);
+    for (int frame = 0; frame < 3; ++frame) {
+        Capture();
+        glm::ivec4 lit = PixelAt(front, {2.0f, 0.0f, 0.0f}), dim = PixelAt(front, {-2.2f, 0.0f, 0.0f});
+        glm::ivec4 floor = PixelAt(front, {0.0f, 4.0f, 0.0f});
+        EXPECT_GT(lit.r, 200) << "frame " << frame;
+        EXPECT_GT(lit.b, 200) << "frame " << frame;
+        EXPECT_GT(dim.b, 80) << "frame " << frame;   // seen in the moonlight
+        EXPECT_LT(Sum(dim) * 2, Sum(lit)) << "frame " << frame;
+        EXPECT_GT(Sum(dim), Sum(floor) * 2) << "frame " << frame;
+    }
+}
+
+// The software renderer's prepared copies draw what the picture itself would: tint, mirroring.
+TEST_F(SdlTest, AMirroredTintedPictureLooksTheSameFromItsPreparedCopy) {
+    auto& camera = StageCamera();
+    auto& ghost = Ghost({0.0f, 0.0f}, 4.0f);
+    ghost.transform().SetLocalScale({-4.0f, 4.0f, 1.0f});  // facing right
+    ghost.material().lit = false;
+    ghost.material().color = {0.5f, 1.0f, 1.0f, 1.0f};
+    ghost.material().mainTexture = Halves({255, 0, 0, 255}, {0, 0, 255, 255});
+    for (int frame = 0; frame < 3; ++frame) {
+        Capture();
+        glm::ivec4 left = PixelAt(camera, {-1.0f, 0.0f, 0.0f}), right = PixelAt(camera, {1.0f, 0.0f, 0.0f});
+        EXPECT_GT(left.b, 240) << "frame " << frame;
+        EXPECT_LT(left.r, 10) << "frame " << frame;
+        EXPECT_NEAR(right.r, 128, 3) << "frame " << frame;
+        EXPECT_LT(right.b, 10) << "frame " << frame;
+    }
+}
