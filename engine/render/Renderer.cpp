@@ -6,8 +6,9 @@ namespace engine {
 
 std::array<glm::vec3, 4> QuadRenderer::WorldCorners() const {
     const Transform& t = transform();
-    return {t.TransformPoint({-0.5f, 0.5f, 0.0f}), t.TransformPoint({0.5f, 0.5f, 0.0f}),
-            t.TransformPoint({0.5f, -0.5f, 0.0f}), t.TransformPoint({-0.5f, -0.5f, 0.0f})};
+    const float h = 0.5f * m_size;
+    return {t.TransformPoint({-h, h, 0.0f}), t.TransformPoint({h, h, 0.0f}), t.TransformPoint({h, -h, 0.0f}),
+            t.TransformPoint({-h, -h, 0.0f})};
 }
 
 Bounds QuadRenderer::bounds() const {

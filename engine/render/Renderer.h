@@ -3,8 +3,9 @@
 // active, for every camera whose culling mask holds its object's layer. Within a camera, lower
 // sorting orders draw first, then farther before nearer.
 //
-// QuadRenderer: a flat quad of 1 × 1 in its object's x-y plane, centred, scaled by the transform;
-// texture coordinate (0, 0) at its top-left corner (as pictures are stored).
+// QuadRenderer: a flat quad of m_size × m_size (1 by default) in its object's x-y plane, centred,
+// scaled by the transform; texture coordinate (0, 0) at its top-left corner (as pictures are
+// stored). m_size grows the picture alone, where the transform's scale would grow colliders too.
 #include <array>
 
 #include <glm/glm.hpp>
@@ -46,6 +47,8 @@ public:
     // World corners: top-left, top-right, bottom-right, bottom-left (as seen from -z).
     std::array<glm::vec3, 4> WorldCorners() const;
     Bounds bounds() const override;
+
+    float m_size = 1.0f;
 };
 
 }  // namespace engine

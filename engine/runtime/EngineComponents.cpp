@@ -53,7 +53,9 @@ void RegisterRender() {
         .Field("m_color", &DirectionalLight::m_color)
         .Field("m_intensity", &DirectionalLight::m_intensity)
         .Field("m_cullingMask", &DirectionalLight::m_cullingMask);
-    ComponentRegistry::Register<QuadRenderer>("QuadRenderer").Field("m_sortingOrder", &QuadRenderer::m_sortingOrder);
+    ComponentRegistry::Register<QuadRenderer>("QuadRenderer")
+        .Field("m_sortingOrder", &QuadRenderer::m_sortingOrder)
+        .Field("m_size", &QuadRenderer::m_size);
     ComponentRegistry::Register<ParticleEffect>("ParticleEffect")
         .Field("m_playOnAwake", &ParticleEffect::m_playOnAwake)
         .Field("m_emissionRate", &ParticleEffect::m_emissionRate)

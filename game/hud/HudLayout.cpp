@@ -1,6 +1,7 @@
 #include "game/hud/HudLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellomir::hud_layout {
 
@@ -29,6 +30,17 @@ int DecimalDigits(std::int64_t value) {
 
 float DigitAlignedX(std::int64_t score, float oneDigitX, float perDigit) {
     return oneDigitX - perDigit * static_cast<float>(DecimalDigits(score) - 1);
+}
+
+glm::vec2 SpreadPopup(glm::vec2 at, const std::vector<glm::vec2>& others, float top) {
+    glm::vec2 p(at.x, std::min(at.y, top));
+    auto clashes = [&](glm::vec2 q) {
+        return std::any_of(others.begin(), others.end(), [&](glm::vec2 o) {
+            return std::abs(q.x - o.x) < POPUP_WIDTH && std::abs(q.y - o.y) < POPUP_LINE;
+        });
+    };
+    for (std::size_t tries = 0; tries <= others.size() && clashes(p); ++tries) p.y -= POPUP_LINE;
+    return p;
 }
 
 }  // namespace vellomir::hud_layout

@@ -2,6 +2,7 @@
 // HudLayout: the screen-shape arithmetic of the stage HUD, in the 720 x 1280 virtual layout (origin
 // at the centre, y up). screen is the size in pixels.
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -22,5 +23,11 @@ int DecimalDigits(std::int64_t value);
 // The x a score flies to so that it lines up with the score display: oneDigitX for one digit,
 // perDigit further left for each further digit.
 float DigitAlignedX(std::int64_t score, float oneDigitX, float perDigit);
+
+// Where a score pop-up starts (canvas units): no higher than top, and moved down a line at a time
+// while it would land on one that is already showing (others: their starting points).
+inline constexpr float POPUP_WIDTH = 110.0f;
+inline constexpr float POPUP_LINE = 46.0f;
+glm::vec2 SpreadPopup(glm::vec2 at, const std::vector<glm::vec2>& others, float top);
 
 }  // namespace vellomir::hud_layout

@@ -33,6 +33,10 @@ StageUIManager& BuildStageHud(engine::Transform* parent, const StageHudButtons& 
     stage_hud::BuildBottom(parts, bottom.transform(), buttons);
     stage_hud::BuildTop(parts, layout, buttons);
     stage_hud::BuildEffects(parts, layout);
+    // The score pop-ups fly into the score under the top bar (and under the bonus banner), so they
+    // never cover the HUD's own figures.
+    if (parts.m_enemyScoreRoot && parts.m_topRoot)
+        parts.m_enemyScoreRoot->transform().SetSiblingIndex(parts.m_topRoot->transform().GetSiblingIndex());
     stage_hud::BuildScreens(parts, layout, buttons);
     hud.SetParts(parts);
     return hud;

@@ -255,8 +255,14 @@ void StageUIManager::ShowEnemyScore(int score, glm::vec3 pos, std::function<void
     if (idle == m_enemyScores.end()) return;
     bool isBonus = RunReports::IsValid() && RunReports::I()->run().IsBonus();
     UIEnemyScoreText& popup = **idle;
+    // Kills that land together stack their numbers instead of piling them up, all below the top bar.
+    std::vector<glm::vec2> showing;
+    for (const engine::Ref<UIEnemyScoreText>& other : m_enemyScores)
+        if (other && other->enabled()) showing.push_back(glm::vec2(other->startPos()));
+    const float top = POPUP_TOP * hud_layout::HeightStretch(Screen());
+    const glm::vec3 at(hud_layout::SpreadPopup(glm::vec2(WorldToParent(pos, popup.gameObject())), showing, top), 0.0f);
     popup.SetEnabled(true);
-    popup.StartAnim(score, WorldToParent(pos, popup.gameObject()), isBonus, [onComplete = std::move(onComplete)](bool isBonus) {
+    popup.StartAnim(score, at, isBonus, [onComplete = std::move(onComplete)](bool isBonus) {
         if (onComplete) onComplete(isBonus);
     });
 }

@@ -25,6 +25,7 @@ void UIEnemyScoreText::StartAnim(int score, glm::vec3 pos, bool isBonus, std::fu
         pending(m_isBonus);
     }
     m_isBonus = isBonus;
+    m_startPos = pos;
     m_onComplete = std::move(onComplete);
     m_updateAnim = StartRoutine(UpdateAnim(score, pos, isBonus));
 }

@@ -37,6 +37,8 @@ public:
     // Idle: text hidden, component disabled.
     void Stop();
     bool isBonus() const { return m_isBonus; }
+    // Where it popped up (canvas units).
+    glm::vec3 startPos() const { return m_startPos; }
 
     engine::Ref<engine::Text> m_text;
     engine::RoutineHandle m_updateAnim;
@@ -44,6 +46,7 @@ public:
     bool m_isBonus = false;
     glm::vec3 m_scale{1.0f};
     glm::vec3 m_pos{0.0f};
+    glm::vec3 m_startPos{0.0f};
     engine::Color m_color{1.0f};
 
 protected:

@@ -43,3 +43,24 @@ TEST(HudLayout, ScoresLineUpByTheirDigits) {
 
 }  // namespace
 }  // namespace vellomir
+
+TEST(HudLayout, ScorePopupsStayBelowTheTopBarAndStackWhenTheyLandTogether) {
+    using vellomir::hud_layout::POPUP_LINE;
+    using vellomir::hud_layout::SpreadPopup;
+    struct Case {
+        const char* name;
+        glm::vec2 at;
+        std::vector<glm::vec2> others;
+        glm::vec2 expected;
+    };
+    const Case cases[] = {
+        {"alone", {10.0f, 100.0f}, {}, {10.0f, 100.0f}},
+        {"kept under the top bar", {10.0f, 600.0f}, {}, {10.0f, 470.0f}},
+        {"beside another: no change", {200.0f, 100.0f}, {{10.0f, 100.0f}}, {200.0f, 100.0f}},
+        {"on another: a line down", {30.0f, 100.0f}, {{10.0f, 100.0f}}, {30.0f, 100.0f - POPUP_LINE}},
+        {"just above another: clear of it", {30.0f, 110.0f}, {{10.0f, 100.0f}}, {30.0f, 110.0f - 2.0f * POPUP_LINE}},
+        {"on a stack of two: below both", {10.0f, 100.0f}, {{10.0f, 100.0f}, {10.0f, 100.0f - POPUP_LINE}},
+         {10.0f, 100.0f - 2.0f * POPUP_LINE}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SpreadPopup(c.at, c.others, 470.0f), c.expected) << c.name;
+}
