@@ -82,6 +82,11 @@ std::optional<SettingsOpenFailure> OpenSettingsDatabase(const std::filesystem::p
     if (!check) return FailureOf(status, "cannot check it");
     if (*check != "ok") return SettingsOpenFailure{true, "integrity check: " + OneLine(*check)};
     if (std::optional<SettingsOpenFailure> shape = CheckTableShape(*database)) return shape;
+    // A file we may only read still holds the player's values: read them and change nothing.
+    if (database->IsReadOnly()) {
+        const bool hasTable = database->QueryText("SELECT 1 FROM sqlite_master WHERE name = 'settings'", status).has_value();
+        return hasTable ? ReadValues(*database, values) : std::nullopt;
+    }
 
     const std::optional<std::string> mode = database->QueryText("PRAGMA journal_mode=WAL", status);
     if (!mode) return FailureOf(status, "cannot switch it to WAL");

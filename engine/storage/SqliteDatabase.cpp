@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -76,6 +75,8 @@ SqliteStatus SqliteDatabase::Open(const std::filesystem::path& file, std::unique
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(m_connection); }
 
 SqliteStatus SqliteDatabase::StatusOf(int code) const { return MakeStatus(code, m_connection); }
+
+bool SqliteDatabase::IsReadOnly() const { return sqlite3_db_readonly(m_connection, "main") == 1; }
 
 void SqliteDatabase::KeepJournalOnClose(bool keep) {
     int persist = keep ? 1 : 0;

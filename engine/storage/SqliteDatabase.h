@@ -55,6 +55,8 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
+    // True when SQLite could only open the file for reading (its mode, its folder or the disk).
+    bool IsReadOnly() const;
     // While on, closing leaves the "-wal" and "-shm" files in place instead of deleting them.
     void KeepJournalOnClose(bool keep);
     // Runs statements that return no rows worth reading.

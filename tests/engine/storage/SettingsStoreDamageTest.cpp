@@ -79,7 +79,6 @@ TEST(SettingsStoreDamage, DamagedFileIsSetAsideAndAFreshStoreStarts) {
         {
             SettingsStore store(file);
             EXPECT_TRUE(store.IsPersistent());
-            EXPECT_FALSE(store.HasKey("key0"));
             store.SetString("fresh", "yes");
         }
         EXPECT_EQ(SettingsStore(file).GetString("fresh"), "yes");
@@ -97,6 +96,48 @@ TEST(SettingsStoreDamage, DamagedFileIsSetAsideAndAFreshStoreStarts) {
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
         EXPECT_TRUE(log.Contains("damaged"));
         EXPECT_TRUE(log.Contains((folder.Path() / kept[0]).string()));
+    }
+}
+
+// The page of the table's key index, where damage leaves every row readable by a table scan.
+std::streamoff IndexPageOffset(const std::filesystem::path& file) {
+    std::unique_ptr<SqliteDatabase> database;
+    EXPECT_TRUE(SqliteDatabase::Open(file, database).Ok());
+    SqliteStatus status;
+    const std::optional<std::string> page =
+        database->QueryText("SELECT rootpage FROM sqlite_master WHERE type = 'index'", status);
+    EXPECT_TRUE(page) << status.message;
+    return (std::stoll(page.value_or("2")) - 1) * 4096;
+}
+
+TEST(SettingsStoreDamage, ReadableRowsOfADamagedFileAreCarriedOver) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "settings.db";
+    {
+        SettingsStore store(file);
+        for (int i = 0; i < 100; ++i) store.SetString("key" + std::to_string(i), "value" + std::to_string(i));
+    }
+    WriteFile(file, std::string(100, '\x5a'), IndexPageOffset(file));
+    const std::string damagedBytes = ReadFile(file);
+
+    LogCapture log;
+    {
+        SettingsStore store(file);
+        for (int i = 0; i < 100; ++i) EXPECT_EQ(store.GetString("key" + std::to_string(i)), "value" + std::to_string(i));
+    }
+    SettingsStore reopened(file);  // carried over to disk, and the new file is sound
+    EXPECT_EQ(reopened.GetString("key99"), "value99");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("100 value(s)"));
+
+    // The damaged copy is kept byte for byte, its companions beside it, and no scratch file is left.
+    const std::vector<std::string> kept = DamagedNames(folder.Path());
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(ReadFile(folder.Path() / kept[0]) == damagedBytes);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.starts_with(kept[0]) || name.starts_with("settings.db-") || name == "settings.db") << name;
+        EXPECT_EQ(name.find("reading"), std::string::npos) << name;
     }
 }
 

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "TempFolder.h"
@@ -109,12 +116,82 @@ TEST_F(SettingsStoreTest, UnwritableFolderKeepsSettingsInMemory) {
     EXPECT_FALSE(store.IsPersistent());
     store.SetString("language", "1");
     EXPECT_EQ(store.GetString("language"), "1");
-    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.Flush());
     store.SetString("language", "2");
-    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.FailedSaves(), 2);
+    EXPECT_TRUE(store.SaveProblem().starts_with("settings.db cannot be used")) << store.SaveProblem();
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
     EXPECT_TRUE(log.Contains("memory only"));
+}
+
+// Runs `checks` in a child process with limits the test may not place on itself (another user,
+// a file size limit), and expects the child's checks to pass.
+void InChild(const std::function<void()>& checks) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        checks();
+        std::fflush(stdout);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's checks failed (see above)";
+}
+
+// Read-only for everyone but root; so a root test drops to "nobody" first.
+void BecomeUnprivileged() {
+    if (geteuid() != 0) return;
+    ASSERT_EQ(setgid(65534), 0);
+    ASSERT_EQ(setuid(65534), 0);
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyFileIsReadAndSaysEverySaveIsLost) {
+    {
+        SettingsStore store(File());
+        store.SetString("gold", "120");
+    }
+    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    InChild([this] {
+        BecomeUnprivileged();
+        LogCapture log;
+        SettingsStore store(File());
+        EXPECT_EQ(store.GetString("gold"), "120");
+        EXPECT_EQ(store.SaveProblem(), "settings.db is read-only");
+        store.SetString("gold", "130");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.GetString("gold"), "130");
+        EXPECT_EQ(store.FailedSaves(), 2);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("read-only"));
+    });
+    EXPECT_EQ(SettingsStore(File()).GetString("gold"), "120");
+}
+
+TEST_F(SettingsStoreTest, FullDiskFailsEachSaveWithOneLogLine) {
+    SettingsStore(File()).SetString("gold", "120");
+    InChild([this] {
+        // Files may not grow past 64 KiB: the journal of a big change cannot be written.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        LogCapture log;
+        SettingsStore store(File());
+        for (int save = 0; save < 4; ++save) {
+            store.SetString("gold", std::string(200 * 1024, static_cast<char>('a' + save)));
+            EXPECT_FALSE(store.Flush());
+        }
+        EXPECT_EQ(store.FailedSaves(), 4);
+        EXPECT_FALSE(store.SaveProblem().empty());
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(store.GetString("gold")[0], 'd');
+    });
+    EXPECT_EQ(SettingsStore(File()).GetString("gold"), "120");
 }
 
 }  // namespace
