@@ -1,5 +1,8 @@
 #include "engine/input/Input.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -9,8 +12,37 @@ const Touch& Input::GetTouch(int index) {
     return s_touches[static_cast<std::size_t>(index)];
 }
 
-void Input::ReportPointer(const PointerSample& sample) {
+namespace {
+
+// A finger is on the screen or dragged a little past its edge; further than a whole screen away
+// is a broken driver or a hostile script, and one such point would fling the light off the stage.
+bool IsPlausible(glm::vec2 position, glm::ivec2 screen) {
+    const glm::vec2 margin = glm::vec2(glm::max(screen, glm::ivec2(1)));
+    return std::isfinite(position.x) && std::isfinite(position.y) && position.x >= -margin.x &&
+           position.y >= -margin.y && position.x <= 2.0f * margin.x && position.y <= 2.0f * margin.y;
+}
+
+void NoteDropped() {
+    static bool s_isNoted = false;
+    if (!std::exchange(s_isNoted, true))
+        Log::Warning("Input: a touch position far off the screen (or not a number) was dropped; later ones are dropped quietly");
+}
+
+}  // namespace
+
+void Input::ReportPointer(const PointerSample& reported) {
     bool hadTouch = s_wasDown && !s_touches.empty();
+    PointerSample sample = reported;
+    if (!IsPlausible(sample.position, s_screenSize)) {
+        NoteDropped();
+        // The finger stays where it was last seen; one that lands nowhere has not landed.
+        if (hadTouch) {
+            sample.position = s_touches.front().position;
+        } else {
+            sample.down = false;
+            sample.position = glm::vec2(0.0f);
+        }
+    }
     glm::vec2 last = hadTouch ? s_touches.front().position : sample.position;
     s_touches.clear();
     if (sample.down && !sample.cancelled) {
@@ -36,6 +68,11 @@ void Input::ReportPointer(const PointerSample& sample) {
 }
 
 void Input::SetTouches(std::vector<Touch> touches) {
+    const auto implausible = [](const Touch& touch) {
+        return !IsPlausible(touch.position, s_screenSize) || !std::isfinite(touch.deltaPosition.x) ||
+               !std::isfinite(touch.deltaPosition.y);
+    };
+    if (std::erase_if(touches, implausible) > 0) NoteDropped();
     s_touches = std::move(touches);
     s_wasDown = !s_touches.empty() && s_touches.front().phase != TouchPhase::Ended &&
                 s_touches.front().phase != TouchPhase::Canceled;

@@ -32,8 +32,10 @@ public:
     static glm::ivec2 screenSize() { return s_screenSize; }
 
     // Backend: this frame's first-finger sample; Began on landing, Ended (still counted) on lifting.
+    // A position that is not a number or lies more than a screen off the screen is dropped: the
+    // finger stays where it was, or does not land.
     static void ReportPointer(const PointerSample& sample);
-    // Backend and tests: set this frame's touches exactly (scripted input).
+    // Backend and tests: set this frame's touches exactly (scripted input); implausible ones dropped.
     static void SetTouches(std::vector<Touch> touches);
     static void SetScreenSize(glm::ivec2 pixels) { s_screenSize = pixels; }
     static void Reset();
