@@ -28,6 +28,8 @@ struct ComponentField {
     std::function<void(Component&, const nlohmann::json&, const RefReader&)> load;
     // For a field that names a resource by path: the resource's type (for the resource audit).
     std::optional<std::type_index> resourceType;
+    // The shape a value must have, in words, when `value` lacks it; nullptr when it fits.
+    const char* (*misfit)(const nlohmann::json& value) = nullptr;
 };
 
 struct ComponentType {
@@ -52,7 +54,7 @@ public:
             [member](Component& c, const nlohmann::json& value, const RefReader& refs) {
                 FieldCodec<V>::Load(static_cast<Owner&>(static_cast<T&>(c)).*member, value, refs);
             },
-            FieldCodec<V>::ResourceType()});
+            FieldCodec<V>::ResourceType(), &FieldCodec<V>::Misfit});
         return *this;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateShape.h"
 
 namespace engine {
 namespace {
@@ -39,8 +40,8 @@ public:
             std::size_t slash = path.find('/', start);
             std::string step = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             if (!step.empty() && step[0] == '#') {
-                int index = std::stoi(step.substr(1));
-                current = index < current->childCount() ? &current->GetChild(index) : nullptr;
+                const std::optional<int> index = ChildIndexStep(step);
+                current = index && *index < current->childCount() ? &current->GetChild(*index) : nullptr;
             } else {
                 current = current->Find(step);
             }
@@ -124,7 +125,7 @@ void SetFields(const std::vector<PendingFields>& pending, const RefReader& refs)
             if (p.node->contains(field.name)) {
                 try {
                     field.load(*p.component, (*p.node)[field.name], refs);
-                } catch (const json::exception& error) {
+                } catch (const std::exception& error) {
                     Log::Error("Template: field " + p.type->name + "." + field.name + " has a value of the wrong shape (" +
                                error.what() + ")");
                 }
@@ -191,15 +192,29 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
 
 json SaveTree(const GameObject& root) { return SaveNode(root, TreeRefWriter(root)); }
 
-std::shared_ptr<Resource> LoadTemplateFile(const std::filesystem::path& file, const std::string& path) {
+std::optional<nlohmann::json> ReadTemplateTree(const std::filesystem::path& file, std::string& fault) {
     std::ifstream in(file);
     json tree = json::parse(in, nullptr, false);
     if (tree.is_discarded() || !tree.is_object()) {
-        Log::Error("Template: " + file.string() + " is not a JSON object");
+        fault = file.string() + " is not a JSON object";
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> shape = FindTemplateShapeFault(tree)) {
+        fault = file.string() + ": " + *shape;
+        return std::nullopt;
+    }
+    return tree;
+}
+
+std::shared_ptr<Resource> LoadTemplateFile(const std::filesystem::path& file, const std::string& path) {
+    std::string fault;
+    std::optional<json> tree = ReadTemplateTree(file, fault);
+    if (!tree) {
+        Log::Error("Template: " + fault + "; the template is not used");
         return nullptr;
     }
-    if (!tree.contains("name")) tree["name"] = path.substr(path.rfind('/') + 1);
-    return std::make_shared<Template>(std::move(tree));
+    if (!tree->contains("name")) (*tree)["name"] = path.substr(path.rfind('/') + 1);
+    return std::make_shared<Template>(std::move(*tree));
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 // Instances are named after the template's root followed by "(Clone)"; the tree is built inactive,
 // its fields set, and then activated, so every Awake sees its fields.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -48,7 +50,10 @@ GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr)
 // paths, references outside keep their handles.
 nlohmann::json SaveTree(const GameObject& root);
 
-// Resources: reads a template file (registered for Template by Resources itself).
+// Reads a template file and checks its shape; none with the fault ("<file>: <field> must be ...").
+std::optional<nlohmann::json> ReadTemplateTree(const std::filesystem::path& file, std::string& fault);
+// Resources: reads a template file (registered for Template by Resources itself); none and one
+// log line naming the file and the field when it cannot be used.
 std::shared_ptr<Resource> LoadTemplateFile(const std::filesystem::path& file, const std::string& path);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -11,9 +12,16 @@
 namespace engine {
 namespace {
 
+// Picture sizes are far below this, so sums of two such values never overflow.
+constexpr std::int64_t MAX_PIXELS = 1 << 20;
+
+bool IsPixelCount(const nlohmann::json& value) {
+    return value.is_number_integer() && value.get<std::int64_t>() >= -MAX_PIXELS && value.get<std::int64_t>() <= MAX_PIXELS;
+}
+
 std::optional<glm::ivec4> ReadRect(const nlohmann::json& entry) {
     for (const char* key : {"x", "y", "w", "h"})
-        if (!entry.contains(key) || !entry[key].is_number_integer()) return std::nullopt;
+        if (!entry.contains(key) || !IsPixelCount(entry[key])) return std::nullopt;
     return glm::ivec4(entry["x"].get<int>(), entry["y"].get<int>(), entry["w"].get<int>(), entry["h"].get<int>());
 }
 
@@ -23,7 +31,7 @@ glm::ivec4 ReadBorder(const nlohmann::json& entry) {
     if (!border.is_array() || border.size() != 4) return glm::ivec4(-1);
     glm::ivec4 values;
     for (int i = 0; i < 4; ++i) {
-        if (!border[i].is_number_integer()) return glm::ivec4(-1);
+        if (!IsPixelCount(border[i])) return glm::ivec4(-1);
         values[i] = border[i].get<int>();
     }
     return values;

@@ -106,6 +106,42 @@ TEST_F(Templates, MissingOrBrokenResourcesGiveNoneAndOneLogLine) {
     EXPECT_TRUE(log.Contains("not a JSON object"));
 }
 
+// A template of the wrong shape is refused whole, naming its file and the field it gets wrong.
+TEST_F(Templates, WrongShapesAreRefusedNamingTheFileAndTheField) {
+    struct Case { const char* file; const char* json; const char* field; };
+    const Case cases[] = {
+        {"Layer", R"({"layer": "five"})", "layer must be"},
+        {"Position", R"({"position": "abc"})", "position must be"},
+        {"Scale", R"({"scale": [1, 2, 3, 4]})", "scale must be"},
+        {"Components", R"({"components": 7})", "components must be a list"},
+        {"Enabled", R"({"components": [{"type": "Mover", "enabled": 1}]})", "components[0].enabled must be"},
+        {"Speed", R"({"components": [{"type": "Mover", "m_speed": "fast"}]})", "components[0].m_speed must be a number"},
+        {"Kind", R"({"components": [{"type": "Mover", "m_kind": 99999999999}]})", "components[0].m_kind must be"},
+        {"Table", R"({"components": [{"type": "Mover", "m_table": [1, "x"]}]})", "components[0].m_table must be"},
+        {"Notes", R"({"components": [{"type": "Mover", "m_notes": 3}]})", "components[0].m_notes must be"},
+        {"NegativeIndex", R"({"children": [{"components": [{"type": "Mover", "m_body": {"object": "#-1"}}]}]})",
+         "children[0].components[0].m_body must be"},
+        {"WordIndex", R"({"components": [{"type": "Mover", "m_body": {"object": "Body/#abc"}}]})", "components[0].m_body must be"},
+        {"Handle", R"({"components": [{"type": "Mover", "m_target": {"handle": [1]}}]})", "components[0].m_target must be"},
+        {"Child", R"({"children": [3]})", "children[0] must be an object"},
+        {"Name", R"({"children": [{"name": 5}]})", "children[0].name must be a text"},
+    };
+    std::filesystem::create_directories(root / "Prefabs" / "Bad");
+    for (const Case& c : cases) std::ofstream(root / "Prefabs" / "Bad" / (std::string(c.file) + ".json")) << c.json;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Resources::Load<engine::Template>(std::string("Prefabs/Bad/") + c.file), nullptr);
+        EXPECT_TRUE(log.Contains(std::string("Bad/") + c.file + ".json: " + c.field)) << (log.Lines().empty() ? std::string() : log.Lines()[0].text);
+    }
+    // The start-up check finds every one of them, and the broken JSON, and nothing else.
+    const std::vector<std::string> unusable = engine::FindUnusableTemplateFiles("Prefabs");
+    EXPECT_EQ(unusable.size(), std::size(cases) + 1);
+    for (const std::string& line : unusable)
+        EXPECT_TRUE(line.find("/Bad/") != std::string::npos || line.find("Broken.json") != std::string::npos) << line;
+}
+
 TEST_F(Templates, TheAuditFindsResourceFieldsThatNameNothingAndLoadsRecordMisses) {
     auto notes = engine::Resources::Load<engine::Template>("Prefabs/Notes");
     ASSERT_TRUE(notes);

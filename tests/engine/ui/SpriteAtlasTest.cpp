@@ -13,7 +13,9 @@ TEST(SpriteAtlasTest, ReadsNamedRectanglesAndSkipsEntriesThatDoNotFit) {
         "stop": {"x": 64, "y": 32, "w": 32, "h": 32},
         "huge": {"x": 100, "y": 0, "w": 64, "h": 64},
         "broken": {"x": "left"},
-        "badBorder": {"x": 0, "y": 0, "w": 10, "h": 10, "border": [6, 0, 6, 0]}}})",
+        "badBorder": {"x": 0, "y": 0, "w": 10, "h": 10, "border": [6, 0, 6, 0]},
+        "overflow": {"x": 2147483647, "y": 0, "w": 1, "h": 1},
+        "wrapped": {"x": 4294967296, "y": 0, "w": 1, "h": 1}}})",
                                     texture, "StageMain.json");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->Names(), (std::vector<std::string>{"flame", "stop"}));
@@ -25,6 +27,8 @@ TEST(SpriteAtlasTest, ReadsNamedRectanglesAndSkipsEntriesThatDoNotFit) {
     EXPECT_TRUE(log.Contains("\"huge\" skipped"));
     EXPECT_TRUE(log.Contains("\"broken\" skipped"));
     EXPECT_TRUE(log.Contains("\"badBorder\" skipped"));
+    EXPECT_TRUE(log.Contains("\"overflow\" skipped"));
+    EXPECT_TRUE(log.Contains("\"wrapped\" skipped"));
 
     EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
     EXPECT_TRUE(log.Contains("no sprite \"missing\""));
