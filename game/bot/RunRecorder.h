@@ -9,7 +9,7 @@
 namespace vellomir {
 
 struct RunSummary {
-    int score = 0;
+    std::int64_t score = 0;
     int kills = 0;
     int maxCombo = 0;  // as the result shows it
     int bonusCount = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -34,7 +35,9 @@ void CountDefeat(int enemyId) {
     if (!collection || !save) return;
     int index = collection->GetEnemyDeathNum(enemyId);
     auto& counts = save->enemyDeathNum();
-    if (index >= 0 && index < static_cast<int>(counts.size())) ++counts[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(counts.size())) return;
+    std::int64_t& count = counts[static_cast<std::size_t>(index)];
+    count = engine::SaturatingAdd<std::int64_t>(count, 1);
 }
 
 // What every ghost's number needs from the managers this frame, looked up once by the first ghost
@@ -103,8 +106,9 @@ void EnemyBase::OnDestroy() {
 
 void EnemyBase::SetData(const EnemyModel& model) {
     float ratio = StageEnemyManager::I()->EnemyRevisionRatio();
-    m_HP = m_HPMax = static_cast<int>(static_cast<float>(model.Hp) * ratio);
-    m_Score = static_cast<int>(static_cast<float>(model.Score) * ratio);
+    // Far laps raise the ratio without end: the values stop at the largest an int holds.
+    m_HP = m_HPMax = engine::SaturatingCast<int>(static_cast<float>(model.Hp) * ratio);
+    m_Score = engine::SaturatingCast<int>(static_cast<float>(model.Score) * ratio);
     m_id = model.Id;
 }
 

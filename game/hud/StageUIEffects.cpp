@@ -100,7 +100,7 @@ engine::Routine StageUIManager::UpdateAnimItemUseWide() { return FillItemGauge(m
 
 engine::Routine StageUIManager::UpdateAnimItemUseLaser() { return FillItemGauge(m_laserItemHelper, ItemUseTime); }
 
-engine::Routine StageUIManager::UpdateBonusEndScore(int bonusScore, std::function<void()> onComplete) {
+engine::Routine StageUIManager::UpdateBonusEndScore(std::int64_t bonusScore, std::function<void()> onComplete) {
     co_await engine::Seconds{BonusEndTime1};
     const float endX = hud_layout::DigitAlignedX(bonusScore, BonusEndPosX, BonusEndPosXOneDigit);
     for (TimedPhase phase(BonusEndTime2); phase.Running(); co_await engine::NextFrame{}) {

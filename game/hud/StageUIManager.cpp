@@ -235,7 +235,7 @@ void StageUIManager::ShowStageUI(bool isShow) {
 
 // --- Score, combo ---
 
-void StageUIManager::UpdateScore(int score, bool isImmediate) {
+void StageUIManager::UpdateScore(std::int64_t score, bool isImmediate) {
     if (m_scoreHelper && m_scoreHelper->GetColor() == engine::colors::WHITE) m_scoreHelper->SetNumber(score, false, isImmediate);
 }
 
@@ -245,11 +245,11 @@ void StageUIManager::ShowScore(bool isBonus) {
     SetShown(m_bonusScoreText, isBonus);
 }
 
-void StageUIManager::UpdateBonusScore(int score, bool isImmediate) {
+void StageUIManager::UpdateBonusScore(std::int64_t score, bool isImmediate) {
     if (m_bonusScoreText) m_bonusScoreText->SetNumber(score, isImmediate);
 }
 
-void StageUIManager::ShowEnemyScore(int score, glm::vec3 pos, std::function<void(bool)> onComplete) {
+void StageUIManager::ShowEnemyScore(std::int64_t score, glm::vec3 pos, std::function<void(bool)> onComplete) {
     auto idle = std::find_if(m_enemyScores.begin(), m_enemyScores.end(),
                              [](const engine::Ref<UIEnemyScoreText>& popup) { return popup && !popup->enabled(); });
     if (idle == m_enemyScores.end()) return;
@@ -301,7 +301,7 @@ void StageUIManager::StartBonus() {
     if (m_bonusGauge) m_bonusGauge->SetColor(StartBonusGaugeColor);
 }
 
-void StageUIManager::EndBonus(int bonusScore, std::function<void()> onComplete) {
+void StageUIManager::EndBonus(std::int64_t bonusScore, std::function<void()> onComplete) {
     for (const auto& text : m_comboTexts)
         if (text) text->SetColor(EndBonusComboColor);
     m_isEnableTimerBlink = true;
@@ -367,9 +367,9 @@ void StageUIManager::ShowScreenShot(bool isShow, bool isSimple, int maxCombo) {
     if (full) SetText(m_comboText, std::to_string(maxCombo));
 }
 
-void StageUIManager::SetResult(int score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest,
+void StageUIManager::SetResult(std::int64_t score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest,
                                bool isComboBest, bool isBonusBest) {
-    auto line = [](const char* label, int value, bool isBest) {
+    auto line = [](const char* label, std::int64_t value, bool isBest) {
         return std::string(label) + std::to_string(value) + (isBest ? "  NEW" : "") + "\n";
     };
     SetText(m_resultText, line("KILL  ", kill, isKillBest) + line("COMBO  ", combo, isComboBest) +

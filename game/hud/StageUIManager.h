@@ -122,13 +122,13 @@ public:
 
     // --- Score, combo ---
     // The main score; frozen while bonus mode greys it out.
-    void UpdateScore(int score, bool isImmediate);
+    void UpdateScore(std::int64_t score, bool isImmediate);
     // Greys the main score and shows the bonus score in bonus mode; the "BONUS" label otherwise.
     void ShowScore(bool isBonus);
-    void UpdateBonusScore(int score, bool isImmediate);
+    void UpdateBonusScore(std::int64_t score, bool isImmediate);
     // A kill's points fly from a world position into the score; onComplete hears on arrival whether
     // they were bonus points. With every pop-up busy nothing is shown and onComplete never runs.
-    void ShowEnemyScore(int score, glm::vec3 pos, std::function<void(bool)> onComplete);
+    void ShowEnemyScore(std::int64_t score, glm::vec3 pos, std::function<void(bool)> onComplete);
     // The combo counter with its pop; 0 (or less) hides it. pos is not used.
     void ShowCombo(int showComboNum, glm::vec3 pos);
     // The combo sparkle at a world position, on or off.
@@ -139,7 +139,7 @@ public:
     // --- Bonus mode ---
     void StartBonus();
     // Leaves bonus mode; the bonus score flies into the main score, then onComplete (may be none).
-    void EndBonus(int bonusScore, std::function<void()> onComplete);
+    void EndBonus(std::int64_t bonusScore, std::function<void()> onComplete);
     void ResetBonusScore();
     void UpdateBonusGauge(float ratio);
     // The bonus banner, on (with its animation) or off.
@@ -150,7 +150,7 @@ public:
     void UpdateEndEffect(float tiling);
     // The layout of a shared picture: the upper HUD and the best combo, or a plain one.
     void ShowScreenShot(bool isShow, bool isSimple, int maxCombo);
-    void SetResult(int score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest, bool isComboBest,
+    void SetResult(std::int64_t score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest, bool isComboBest,
                    bool isBonusBest);
     bool IsResultEnd() const { return m_isResultEnd; }
     void SkipResult() { m_isResultEnd = true; }
@@ -188,7 +188,7 @@ public:
     engine::Routine UpdateCombo(bool isShow);
     engine::Routine UpdateAnimItemUseWide();
     engine::Routine UpdateAnimItemUseLaser();
-    engine::Routine UpdateBonusEndScore(int bonusScore, std::function<void()> onComplete);
+    engine::Routine UpdateBonusEndScore(std::int64_t bonusScore, std::function<void()> onComplete);
     engine::Routine UpdateBonusStart();
 
     // The parts, as the builder found them (read-only: for the stage scene's tests and tools).

@@ -17,7 +17,7 @@ float Lerp(float a, float b, float r) { return glm::mix(a, b, std::clamp(r, 0.0f
 
 void UIEnemyScoreText::Awake() { m_text = gameObject().GetComponent<engine::Text>(); }
 
-void UIEnemyScoreText::StartAnim(int score, glm::vec3 pos, bool isBonus, std::function<void(bool)> onComplete) {
+void UIEnemyScoreText::StartAnim(std::int64_t score, glm::vec3 pos, bool isBonus, std::function<void(bool)> onComplete) {
     if (m_text) m_text->SetText(std::to_string(score));
     StopRoutine(m_updateAnim);
     if (auto pending = std::move(m_onComplete)) {
@@ -35,7 +35,7 @@ void UIEnemyScoreText::Stop() {
     SetEnabled(false);
 }
 
-engine::Routine UIEnemyScoreText::UpdateAnim(int score, glm::vec3 pos, bool isBonus) {
+engine::Routine UIEnemyScoreText::UpdateAnim(std::int64_t score, glm::vec3 pos, bool isBonus) {
     transform().SetLocalPosition(pos);
     if (m_text) m_text->SetEnabled(true);
     SetUniformScale(Scale1);

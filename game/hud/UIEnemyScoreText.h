@@ -2,6 +2,7 @@
 // UIEnemyScoreText: the points of a defeated ghost, popping up where it died and flying into the
 // score they add to (the bonus score in bonus time). The HUD keeps a pool of them; the component's
 // enabled state is the "busy" flag: enabled from the HUD's pick until the flight ends or Stop.
+#include <cstdint>
 #include <functional>
 
 #include <glm/glm.hpp>
@@ -33,7 +34,7 @@ public:
 
     // Shows score at pos (canvas units) and flies it off; onComplete hears the bonus flag on arrival.
     // A pop-up still flying is cut short, and its own callback runs first.
-    void StartAnim(int score, glm::vec3 pos, bool isBonus, std::function<void(bool)> onComplete);
+    void StartAnim(std::int64_t score, glm::vec3 pos, bool isBonus, std::function<void(bool)> onComplete);
     // Idle: text hidden, component disabled.
     void Stop();
     bool isBonus() const { return m_isBonus; }
@@ -53,7 +54,7 @@ protected:
     void Awake() override;
 
 private:
-    engine::Routine UpdateAnim(int score, glm::vec3 pos, bool isBonus);
+    engine::Routine UpdateAnim(std::int64_t score, glm::vec3 pos, bool isBonus);
     void SetUniformScale(float scale);
     void SetAlpha(float alpha);
 };

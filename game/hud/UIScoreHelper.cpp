@@ -6,7 +6,7 @@
 
 namespace vellomir {
 
-void UIScoreHelper::SetNumber(int score, bool isZeroSet, bool isImmediate) {
+void UIScoreHelper::SetNumber(std::int64_t score, bool isZeroSet, bool isImmediate) {
     m_score = score;
     StopRoutine(m_updateFunc);
     if (isImmediate) {
@@ -14,10 +14,10 @@ void UIScoreHelper::SetNumber(int score, bool isZeroSet, bool isImmediate) {
         Show(score, isZeroSet);
         return;
     }
-    m_updateFunc = StartRoutine(ScoreCountUp(m_nowScore, m_score, [this, isZeroSet](int value) { Show(value, isZeroSet); }));
+    m_updateFunc = StartRoutine(ScoreCountUp(m_nowScore, m_score, [this, isZeroSet](std::int64_t value) { Show(value, isZeroSet); }));
 }
 
-void UIScoreHelper::Show(int score, bool isZeroSet) {
+void UIScoreHelper::Show(std::int64_t score, bool isZeroSet) {
     if (m_number) m_number->SetNumber(score, isZeroSet);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // UIScoreHelper: the stage score in digit pictures, counting up to each new value over ten frames.
 // Its object's image (the score's label) shares the digits' colour: bonus mode greys both.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
@@ -14,18 +16,18 @@ public:
     static constexpr int FRAME = 10;
 
     // A new target: shown at once, or counted up to from the value shown now.
-    void SetNumber(int score, bool isZeroSet, bool isImmediate);
+    void SetNumber(std::int64_t score, bool isZeroSet, bool isImmediate);
     void SetColor(engine::Color color);
     // The colour of the label image (white outside bonus mode).
     engine::Color GetColor() const;
 
     engine::Ref<UINumber> m_number;
-    int m_score = 0;
-    int m_nowScore = 0;
+    std::int64_t m_score = 0;
+    std::int64_t m_nowScore = 0;
     engine::RoutineHandle m_updateFunc;
 
 private:
-    void Show(int score, bool isZeroSet);
+    void Show(std::int64_t score, bool isZeroSet);
 };
 
 }  // namespace vellomir

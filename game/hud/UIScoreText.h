@@ -1,6 +1,8 @@
 #pragma once
 // UIScoreText: a score in a text (the bonus score), counting up like UIScoreHelper. A score of 0 or
 // less shows nothing.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -13,15 +15,15 @@ public:
     static constexpr int FRAME = 10;
 
     // Counts up unless immediate; an object that is not shown takes the value at once.
-    void SetNumber(int score, bool isImmediate);
+    void SetNumber(std::int64_t score, bool isImmediate);
 
     engine::Ref<engine::Text> m_text;
-    int m_score = 0;
-    int m_nowScore = 0;
+    std::int64_t m_score = 0;
+    std::int64_t m_nowScore = 0;
     engine::RoutineHandle m_updateFunc;
 
 private:
-    void Write(int score);
+    void Write(std::int64_t score);
 };
 
 }  // namespace vellomir

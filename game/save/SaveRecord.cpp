@@ -77,6 +77,32 @@ SaveRecord::DressItems SaveRecord::FirstDressItems() {
     return items;
 }
 
+namespace {
+
+// Sets a counter below 0 to 0 and notes it.
+template <class N>
+void ClampAtZero(N& value, const std::string& name, std::string& changed) {
+    if (value >= 0) return;
+    changed += (changed.empty() ? "" : ", ") + name + " " + std::to_string(value);
+    value = 0;
+}
+
+}  // namespace
+
+std::string SaveRecord::ClampCounters() {
+    std::string changed;
+    ClampAtZero(m_gold, "gold", changed);
+    ClampAtZero(m_playCount, "playCount", changed);
+    ClampAtZero(m_starNum, "starNum", changed);
+    ClampAtZero(m_maxScore, "maxScore", changed);
+    ClampAtZero(m_maxEnemyCount, "maxEnemyCount", changed);
+    ClampAtZero(m_maxCombo, "maxCombo", changed);
+    ClampAtZero(m_maxBonusNum, "maxBonusNum", changed);
+    for (std::size_t i = 0; i < m_enemyDeathNum.size(); ++i)
+        ClampAtZero(m_enemyDeathNum[i], "enemyDeathNum[" + std::to_string(i) + "]", changed);
+    return changed;
+}
+
 void SaveRecord::ResetItems() {
     m_dressNo = 0;
     m_lightSizeLevel = 0;

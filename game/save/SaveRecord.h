@@ -54,6 +54,9 @@ struct SaveRecord {
 
     // The item part of a reset: levels, dresses and gold back to a new game's.
     void ResetItems();
+    // Counters and records below 0 (gold, stars, plays, kills, best values) set to 0, since play only
+    // adds to them; gives "name value" for each one changed, empty when all were in range.
+    std::string ClampCounters();
 
     // The text form: every value in position order, joined by single commas.
     // warning: the two account texts must hold no comma (the account check refuses them), or every

@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "game/app/FadeManager.h"
 #include "game/enemy/StageEnemyManager.h"
@@ -88,10 +89,11 @@ engine::Routine StageManager::waitEnd() {
 void StageManager::ResultBookkeeping() {
     SaveDataManager& save = *SaveDataManager::I();
     if (m_score >= 1) {
-        ++save.starNum();
-        ++save.playCount();
+        save.starNum() = engine::SaturatingAdd(save.starNum(), 1);
+        save.playCount() = engine::SaturatingAdd(save.playCount(), 1);
     }
-    save.maxScore() = std::max(save.maxScore(), m_score);
+    // The record keeps the best score in 32 bits: a higher one is kept as the largest it holds.
+    save.maxScore() = std::max(save.maxScore(), engine::SaturatingCast<int>(m_score));
     save.maxEnemyCount() = std::max(save.maxEnemyCount(), m_enemyCount);
     save.maxCombo() = std::max(save.maxCombo(), m_maxCombo);
     save.maxBonusNum() = std::max(save.maxBonusNum(), m_bonusCount);
@@ -121,34 +123,34 @@ void StageManager::OnAddGoldComplete() {
     BannerAdsManager::I()->RequestBanner();
 }
 
-void StageManager::StartAddGold(int addGold, bool isPresent, std::function<void()> onComplete) {
+void StageManager::StartAddGold(std::int64_t addGold, bool isPresent, std::function<void()> onComplete) {
     (void)isPresent;  // only the flying number's start differs, and the result panel draws it
     SaveDataManager& save = *SaveDataManager::I();
     std::int64_t oldGold = save.gold();
     StageUIManager::I()->SetGold(oldGold);
     // Saved before the count-up, so leaving the scene during it loses nothing.
-    save.gold() += addGold;
+    save.gold() = engine::SaturatingAdd(save.gold(), addGold);
     save.Save(true);
     StopRoutine(m_goldAnim);
     m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, true, std::move(onComplete)));
 }
 
-void StageManager::SetShopAdd(int addGold) {
+void StageManager::SetShopAdd(std::int64_t addGold) {
     SaveDataManager& save = *SaveDataManager::I();
     std::int64_t oldGold = save.gold();
-    save.gold() += addGold;
+    save.gold() = engine::SaturatingAdd(save.gold(), addGold);
     save.Save(true);
     StopRoutine(m_goldAnim);
     m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, false, nullptr));
 }
 
-engine::Routine StageManager::updateAddGold(std::int64_t oldGold, int goldOnce, bool isSubScore,
+engine::Routine StageManager::updateAddGold(std::int64_t oldGold, std::int64_t goldOnce, bool isSubScore,
                                             std::function<void()> onComplete) {
     if (goldOnce > 0) {
         PlaySe(SeId::Gold);
         std::int64_t shown = oldGold;
         for (int frame = 0; frame < GOLD_ADD_FRAME; ++frame) {
-            shown += goldOnce;
+            shown = engine::SaturatingAdd(shown, goldOnce);
             StageUIManager::I()->SetGold(shown);
             co_await engine::NextFrame{};
         }

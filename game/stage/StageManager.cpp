@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -221,7 +222,7 @@ void StageManager::ResetBonusState() {
 void StageManager::SetEnd() {
     StageEnemyManager::I()->StopEnemyAll();
     StageLightManager::I()->SetEnd();
-    m_score += m_bonusScore;
+    m_score = engine::SaturatingAdd(m_score, m_bonusScore);
 
     StageUIManager& hud = *StageUIManager::I();
     hud.ShowTarget(false);
@@ -230,7 +231,7 @@ void StageManager::SetEnd() {
     StageGSCManager& gsc = *StageGSCManager::I();
     gsc.AchievementStageClear();
     gsc.AchievementCombo();
-    gsc.EndLeaderBoard(m_score);
+    gsc.EndLeaderBoard(engine::SaturatingCast<int>(m_score));
     AnalyticsManager::I()->EntryCustomEventStageClear(m_run.m_nowStageNo);
 
     hud.ShowCombo(0, glm::vec3(0.0f));

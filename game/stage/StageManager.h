@@ -63,8 +63,8 @@ public:
     // True while the light is steered: TOUCH, SWIPE and PLAY (not START).
     bool isPlay() const { return m_run.isPlay(); }
     const StageDataManager& stageDataManager() const { return m_run.stageDataManager(); }
-    int score() const { return m_score; }
-    int bonusScore() const { return m_bonusScore; }
+    std::int64_t score() const { return m_score; }
+    std::int64_t bonusScore() const { return m_bonusScore; }
     // Seconds of the game clock the last finished run lasted.
     float playTime() const { return m_playTime; }
 
@@ -109,7 +109,7 @@ public:
     void SetAttackStop(bool isAttackStop) { m_run.m_isAttackStop = isAttackStop; }
     void SetShopEnd(int level) { m_tutorialDamageLevel = level; }
     // A tutorial's gift of gold: paid and saved at once, then counted up on the gold total.
-    void SetShopAdd(int addGold);
+    void SetShopAdd(std::int64_t addGold);
     // One update of the light with both cameras.
     void TutorialLightUpdateStage();
 
@@ -179,21 +179,22 @@ private:
     engine::Routine waitEnd();
     void ResultBookkeeping();
     void OnAddGoldComplete();
-    void StartAddGold(int addGold, bool isPresent, std::function<void()> onComplete);
+    void StartAddGold(std::int64_t addGold, bool isPresent, std::function<void()> onComplete);
     // Counts the gold total up from oldGold; a payout of the score (isSubScore) then clears the score.
-    engine::Routine updateAddGold(std::int64_t oldGold, int goldOnce, bool isSubScore, std::function<void()> onComplete);
+    engine::Routine updateAddGold(std::int64_t oldGold, std::int64_t goldOnce, bool isSubScore, std::function<void()> onComplete);
     void ReturnToStart();
     engine::Routine UpdateEndEffectFadeIn(std::function<void()> onComplete);
 
     float m_gameTime = 0.0f;
-    int m_score = 0;
-    int m_bonusScore = 0;
+    // 64-bit like the gold they are paid into: a run at a high damage level scores past 2^31.
+    std::int64_t m_score = 0;
+    std::int64_t m_bonusScore = 0;
     int m_combo = 0;
     int m_maxCombo = 0;
     float m_comboTimer = 0.0f;
     int m_enemyCount = 0;
     int m_bonusCount = 0;
-    int m_presentGold = 0;
+    std::int64_t m_presentGold = 0;
     int m_tutorialDamageLevel = 5;
     std::chrono::system_clock::time_point m_endTime;
     float m_bonusTimer = 0.0f;

@@ -1,6 +1,7 @@
 // StageManager: score, combo, time and bonus, and the delayed music pitch of a bonus.
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "game/hud/StageUIManager.h"
 #include "game/light/StageLightManager.h"
 #include "game/save/SaveDataManager.h"
@@ -19,9 +20,9 @@ float StageManager::LimitTimeRatio() const { return std::clamp(LimitTimeRatioOrg
 float StageManager::LimitTimeRatioOrg() const { return LimitTime() / StageParamManager::I()->m_data.LIMIT_TIME; }
 
 void StageManager::AddScore(int score, glm::vec3 pos) {
-    int gained = KillScore(score, dispCombo(), m_run.m_isBonus);
-    if (m_run.m_isBonus) m_bonusScore += gained;
-    else m_score += gained;
+    const std::int64_t gained = KillScore(score, dispCombo(), m_run.m_isBonus);
+    std::int64_t& total = m_run.m_isBonus ? m_bonusScore : m_score;
+    total = engine::SaturatingAdd(total, gained);
 
     // The display catches up with the running totals when the flying score arrives.
     engine::Ref<StageManager> self(this);
@@ -108,7 +109,7 @@ void StageManager::UpdateBonusTimer(float dt) {
 void StageManager::EndBonusTime() {
     m_bonusTimer = 0.0f;
     m_run.m_isBonus = false;
-    m_score += m_bonusScore;
+    m_score = engine::SaturatingAdd(m_score, m_bonusScore);
     engine::Ref<StageManager> self(this);
     StageUIManager::I()->EndBonus(m_bonusScore, [self] {
         if (self) StageUIManager::I()->UpdateScore(self->m_score, false);

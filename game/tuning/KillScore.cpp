@@ -11,8 +11,9 @@ float ComboRatio(int dispCombo) {
            (StageParamManager::COMBO_RATIO_MAX - StageParamManager::COMBO_RATIO_MIN) * t * (2.0f - t);
 }
 
-int KillScore(int score, int dispCombo, bool isBonus) {
-    int gained = score + static_cast<int>(static_cast<float>(score) * (ComboRatio(dispCombo) - 1.0f));
+std::int64_t KillScore(int score, int dispCombo, bool isBonus) {
+    const float extra = static_cast<float>(score) * (ComboRatio(dispCombo) - 1.0f);
+    const std::int64_t gained = score + static_cast<std::int64_t>(extra);
     return isBonus ? gained * 2 : gained;
 }
 

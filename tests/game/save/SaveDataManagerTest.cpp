@@ -143,6 +143,25 @@ TEST_F(SaveDataManagerTest, AnOlderRecordKeepsNewGameValuesForWhatItLacks) {
     EXPECT_FALSE(Store().HasKey(DAMAGED_KEY));
 }
 
+TEST_F(SaveDataManagerTest, CountersBelowZeroStartFromZeroWithOneLine) {
+    SaveRecord record;
+    record.m_gold = -1802344857;
+    record.m_starNum = -1;
+    record.m_enemyDeathNum[3] = -9;
+    record.m_maxScore = -7;
+    record.m_lightDamageLevel = 4;
+    StoreRecord(record);
+    engine::LogCapture log;
+    m_manager->Load();
+    EXPECT_EQ(m_manager->gold(), 0);
+    EXPECT_EQ(m_manager->starNum(), 0);
+    EXPECT_EQ(m_manager->enemyDeathNum()[3], 0);
+    EXPECT_EQ(m_manager->maxScore(), 0);
+    EXPECT_EQ(m_manager->lightDamageLevel(), 4);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("gold -1802344857, starNum -1, maxScore -7, enemyDeathNum[3] -9"));
+}
+
 TEST_F(SaveDataManagerTest, ALongerRecordLoadsAndIsKeptWhole) {
     SaveRecord record;
     record.m_language = 1;

@@ -1,7 +1,9 @@
 // A run through the stage controller: the start, the clock that only runs under a finger, the combo
 // and bonus timers, the end by time, by no ghost left and by giving up, the result and the way back.
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -170,6 +172,27 @@ TEST_F(RunTest, TimeUpEndsTheRunThenTheScoreIsPaidAndTheEndButtonStartsAgain) {
     EXPECT_EQ(Enemies().EnemyNum(), 0);
     StartRun();
     EXPECT_GT(Enemies().EnemyNum(), 0);
+}
+
+// Counters a record brings to their limit stay there; a score past 32 bits is paid whole.
+TEST_F(RunTest, CountersAtTheirLimitsStayThereAndABigScoreIsPaidWhole) {
+    constexpr int INT_TOP = std::numeric_limits<int>::max();
+    constexpr std::int64_t GOLD_TOP = std::numeric_limits<std::int64_t>::max();
+    Save().gold() = GOLD_TOP - 10;
+    Save().starNum() = INT_TOP;
+    Save().playCount() = INT_TOP;
+    StartRun();
+    for (int kill = 0; kill < 3; ++kill) Stage().AddScore(INT_TOP, {0, 0, 0});
+    EXPECT_EQ(Stage().score(), 3 * std::int64_t{INT_TOP});
+    Touch(1 + 1201);
+    ASSERT_EQ(Stage().phase(), PHASE::END);
+    Lift(1);
+    ASSERT_TRUE(RunUntilPhase(PHASE::RESULT_END));
+    m_game.Frames(30);
+    EXPECT_EQ(Save().gold(), GOLD_TOP);
+    EXPECT_EQ(Save().starNum(), INT_TOP);
+    EXPECT_EQ(Save().playCount(), INT_TOP);
+    EXPECT_EQ(Save().maxScore(), INT_TOP);  // the record's best score is 32 bits
 }
 
 TEST_F(RunTest, NoGhostLeftEndsTheRun) {

@@ -1,6 +1,8 @@
 // What a kill scores at a combo, in and out of a bonus.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "game/tuning/KillScore.h"
 
 namespace vellomir {
@@ -24,6 +26,15 @@ TEST(KillScore, ExamplesTable) {
         EXPECT_EQ(KillScore(c.score, c.dispCombo, c.bonus), c.gained)
             << c.score << " at combo " << c.dispCombo << (c.bonus ? " in a bonus" : "");
     }
+}
+
+TEST(KillScore, TheLargestGhostScoresPastThirtyTwoBits) {
+    constexpr int TOP = 2147483647;
+    EXPECT_EQ(KillScore(TOP, 0, false), TOP);
+    EXPECT_EQ(KillScore(TOP, 0, true), 2 * std::int64_t{TOP});
+    // The ratio's part is a float: 2^31 - 1 reads as 2^31 there.
+    EXPECT_EQ(KillScore(TOP, 200, false), TOP + 4 * (std::int64_t{1} << 31));
+    EXPECT_EQ(KillScore(TOP, 200, true), 2 * (TOP + 4 * (std::int64_t{1} << 31)));
 }
 
 }  // namespace
