@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/TemplateAudit.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/AppDialogManager.h"
 #include "game/data/GlobalDataManager.h"
@@ -41,6 +42,7 @@ engine::Routine App::StartUp() {
     ServerDataManager::I()->InitDatabase();
     GlobalDataManager::I()->RequestData();
     while (!GlobalDataManager::I()->isRequestData()) co_await engine::NextFrame{};
+    CheckTemplateFiles();
     SaveDataManager::I()->Load();
     // Shipped data the game cannot play on: never ready; the fault is logged and the program ends non-zero.
     if (StartupFault::IsRaised()) {
@@ -64,6 +66,12 @@ engine::Routine App::StartUp() {
     while (OnlineSaveDataManager::I()->IsLoaded()) co_await engine::NextFrame{};
     while (AppDialogManager::I()->IsShow()) co_await engine::NextFrame{};
     SetReady();
+}
+
+void App::CheckTemplateFiles() {
+    // A template of the wrong shape would fail far from its cause, when a stage first spawns from it.
+    for (const std::string& fault : engine::FindUnusableTemplateFiles(TEMPLATE_FOLDER))
+        StartupFault::Raise("Start-up stops: the template " + fault);
 }
 
 void App::SetReady() {

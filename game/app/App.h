@@ -16,6 +16,8 @@ public:
     static constexpr int FRAME_RATE = 60;
     // Shown when the online sign-in at start has synchronised the save.
     static constexpr const char* SYNC_MESSAGE = "サーバーと\n同期しました。";
+    // The folder of the JSON templates, checked whole at start.
+    static constexpr const char* TEMPLATE_FOLDER = "Prefabs";
 
     // The application has finished starting (set once, never cleared).
     bool ready() const { return m_ready; }
@@ -29,6 +31,7 @@ protected:
 private:
     engine::Routine StartUp();
     static void RegisterSounds();
+    static void CheckTemplateFiles();
     void SetReady();
 
     bool m_ready = false;

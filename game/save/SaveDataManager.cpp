@@ -25,10 +25,13 @@ std::string Quoted(std::string_view text) {
 
 std::string Key(std::string_view suffix) { return std::string(SaveDataManager::SaveDataKey) + std::string(suffix); }
 
-std::optional<SaveSecrets> ConfiguredSecrets() {
+std::optional<SaveSecrets> ConfiguredSecrets(std::string& fault) {
     const auto config = engine::Resources::Load<engine::TextAsset>(CONFIG_PATH);
-    if (!config) return std::nullopt;
-    return ReadSaveSecrets(config->text());
+    if (!config) {
+        fault = "the file is missing from every asset root";
+        return std::nullopt;
+    }
+    return ReadSaveSecrets(config->text(), fault);
 }
 
 engine::SettingsStore& Store() { return engine::Runtime::Settings(); }
@@ -37,8 +40,14 @@ engine::SettingsStore& Store() { return engine::Runtime::Settings(); }
 
 void SaveDataManager::Initialize() {
     if (m_rijndael) return;
-    const std::optional<SaveSecrets> secrets = ConfiguredSecrets();
-    ENGINE_ASSERT(secrets, "the save cipher needs SaveDataPass and SaveDataSalt in assets/Config/Game.json");
+    std::string fault;
+    const std::optional<SaveSecrets> secrets = ConfiguredSecrets(fault);
+    // Shipped data the game cannot save with: the start stops with the field to mend, and until
+    // then nothing is read or written.
+    if (!secrets) {
+        StartupFault::Raise("Start-up stops: " + std::string(CONFIG_PATH) + ".json: " + fault);
+        return;
+    }
     UseSecrets(*secrets);
 }
 
@@ -50,7 +59,7 @@ const SaveCipher& SaveDataManager::Cipher() const {
 }
 
 void SaveDataManager::Load() {
-    if (m_isLoaded) return;
+    if (m_isLoaded || !m_rijndael) return;
     LoadStored();
     CheckSavedLevels();
 }
@@ -101,6 +110,9 @@ void SaveDataManager::Accept(const std::string& stored, SaveRecordReading readin
     m_record = std::move(*reading.record);
     m_goodStored = stored;
     m_isLoaded = true;
+    // Play only adds to the counters, and from 0 an addition can never wrap to a negative number.
+    if (const std::string clamped = m_record.ClampCounters(); !clamped.empty())
+        engine::Log::Warning("The save record holds counters below 0 (" + clamped + "); they start from 0");
 }
 
 void SaveDataManager::CheckSavedLevels() const {
@@ -148,6 +160,7 @@ bool SaveDataManager::Write(const std::string& stored) {
 }
 
 void SaveDataManager::Save(bool isOnlineSave) {
+    if (!m_rijndael) return;  // the start-up fault of the configuration says why
     const std::string stored = Cipher().Encrypt(m_record.Encode());
     if (!Write(stored)) engine::Log::Error("The save record stays in memory and is written again at the next save");
     if (isOnlineSave && OnlineSaveDataManager::IsValid()) OnlineSaveDataManager::I()->Save(stored);

@@ -14,8 +14,8 @@ struct SaveSecrets {
     std::string salt;  // SaveDataSalt
 };
 
-// SaveDataPass and SaveDataSalt from the configuration's JSON text; none, with a log line that names
-// what is wrong, when the text is not JSON or either value is not 20 ASCII letters and digits.
-std::optional<SaveSecrets> ReadSaveSecrets(std::string_view configJson);
+// SaveDataPass and SaveDataSalt from the configuration's JSON text; none, with `fault` naming what is
+// wrong, when the text is no JSON object or either value is not 20 ASCII letters and digits.
+std::optional<SaveSecrets> ReadSaveSecrets(std::string_view configJson, std::string& fault);
 
 }  // namespace vellomir

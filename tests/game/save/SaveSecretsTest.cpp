@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "game/save/SaveSecrets.h"
 
 namespace vellomir {
@@ -16,15 +15,18 @@ TEST(SaveSecrets, TheShippedConfigurationHasThem) {
     ASSERT_TRUE(file) << "assets/Config/Game.json is missing";
     std::stringstream text;
     text << file.rdbuf();
-    const std::optional<SaveSecrets> secrets = ReadSaveSecrets(text.str());
-    ASSERT_TRUE(secrets);
+    std::string fault;
+    const std::optional<SaveSecrets> secrets = ReadSaveSecrets(text.str(), fault);
+    ASSERT_TRUE(secrets) << fault;
     EXPECT_NE(secrets->pass, secrets->salt);
 }
 
 TEST(SaveSecrets, BadConfigurationIsNamed) {
-    struct Case { std::string json; std::string logged; };
+    struct Case { std::string json; std::string fault; };
     const std::vector<Case> cases = {
         {"not json", "not a JSON object"},
+        {"", "not a JSON object"},
+        {R"("SaveDataPass")", "not a JSON object"},
         {"[1, 2]", "not a JSON object"},
         {R"({"SaveDataSalt": "abcdefghij0123456789"})", "SaveDataPass is missing"},
         {R"({"SaveDataPass": "abcdefghij0123456789", "SaveDataSalt": 12})", "SaveDataSalt is missing"},
@@ -33,11 +35,12 @@ TEST(SaveSecrets, BadConfigurationIsNamed) {
         {R"({"SaveDataPass": "abcdefghij01234567あ", "SaveDataSalt": "abcdefghij0123456789"})", "SaveDataPass must be"},
     };
     for (const Case& c : cases) {
-        engine::LogCapture log;
-        EXPECT_FALSE(ReadSaveSecrets(c.json)) << c.json;
-        EXPECT_TRUE(log.Contains(c.logged)) << c.json;
+        std::string fault;
+        EXPECT_FALSE(ReadSaveSecrets(c.json, fault)) << c.json;
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.json << " gave: " << fault;
     }
-    EXPECT_TRUE(ReadSaveSecrets(R"({"SaveDataPass": "abcdefghij0123456789", "SaveDataSalt": "ABCDEFGHIJ0123456789"})"));
+    std::string fault;
+    EXPECT_TRUE(ReadSaveSecrets(R"({"SaveDataPass": "abcdefghij0123456789", "SaveDataSalt": "ABCDEFGHIJ0123456789"})", fault));
 }
 
 }  // namespace
