@@ -47,6 +47,24 @@ std::unique_ptr<engine::Backend> MakeBackend(const vellomir::CommandLine& option
     return headless;
 }
 
+bool IsScreenshotSaved(const vellomir::CommandLine& options, engine::Backend& backend) {
+    if (!options.screenshotFile) return true;
+#if VELLOMIR_HAS_WINDOW
+    if (auto* window = dynamic_cast<engine::SdlBackend*>(&backend)) return window->IsScreenshotSaved();
+#endif
+    return false;
+}
+
+// Headless nobody sees the notice on screen: a session whose last saves never reached the disk
+// ends with a fault and one line.
+int SaveStatus(const vellomir::CommandLine& options, int status) {
+    engine::SettingsStore& store = engine::Runtime::Settings();
+    store.Flush();
+    if (status != 0 || !options.headless || store.FailedSaves() == 0 || store.SaveProblem().empty()) return status;
+    std::fprintf(stderr, "vellomir: progress could not be saved: %s\n", store.SaveProblem().c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,10 +98,14 @@ int main(int argc, char** argv) {
     vellomir::RegisterGame();
     vellomir::LoadFirstScene();
     if (options.autoplay || options.runs || options.reportFile)
-        return vellomir::RunPlaySession(runtime, *backend, options);
+        return SaveStatus(options, vellomir::RunPlaySession(runtime, *backend, options));
     // A screenshot run ends with its frame unless told to run longer.
     runtime.Run(options.frames ? options.frames : options.screenshotFrame);
     // A start-up fault has written its one line to standard error already, through the log.
     if (vellomir::StartupFault::IsRaised()) return 1;
-    return 0;
+    if (!IsScreenshotSaved(options, *backend)) {
+        std::fprintf(stderr, "vellomir: the screenshot %s was not written\n", options.screenshotFile->c_str());
+        return 1;
+    }
+    return SaveStatus(options, 0);
 }

@@ -94,6 +94,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (o.screenshotFile.has_value() != o.screenshotFrame.has_value())
         result.error = "--screenshot and --at-frame go together";
+    else if (o.screenshotFile && o.headless)
+        result.error = "--screenshot needs the window's renderer and cannot run --headless; drop --headless "
+                       "(without a display the frame is drawn offscreen)";
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/GlobalDataManager.h"
 #include "game/data/ServerDataManager.h"
 #include "game/save/SaveDataManager.h"
+#include "game/save/SaveNotice.h"
 #include "game/scenes/UiParts.h"
 #include "game/scenes/Widgets.h"
 #include "game/services/GSCManager.h"
@@ -28,6 +29,7 @@ constexpr int SCREEN_LOCK_ORDER = 1000;
 constexpr int DIALOG_ORDER = 1010;
 constexpr int FADE_ORDER = 1020;
 constexpr int LOADING_ORDER = 1030;
+constexpr int SAVE_NOTICE_ORDER = 1040;
 
 void AddManagers(engine::GameObject& root) {
     root.AddComponent<App>();
@@ -87,6 +89,20 @@ void AddLoadingIcon(engine::GameObject& root) {
     loading.m_icon = engine::Ref<engine::Image>(icon);
 }
 
+// A strip along the top of the screen, above everything, that never takes a touch.
+void AddSaveNotice(engine::GameObject& root) {
+    engine::Canvas& canvas = MakeCanvas("SaveNotice", &root.transform(), SAVE_NOTICE_ORDER);
+    engine::Image& strip = MakeImage("Strip", canvas.transform(), {720.0f, 56.0f}, {0.0f, 612.0f}, {0.0f, 0.0f, 0.0f, 0.75f});
+    engine::Text& text = MakeText("Text", strip.transform(), "", 24, {700.0f, 48.0f}, {0.0f, 0.0f});
+    strip.SetRaycastTarget(false);
+    text.SetRaycastTarget(false);
+    text.SetColor({1.0f, 0.8f, 0.3f, 1.0f});
+    canvas.SetEnabled(false);
+    auto& notice = root.AddComponent<SaveNotice>();
+    notice.m_canvas = engine::Ref<engine::Canvas>(canvas);
+    notice.m_text = engine::Ref<engine::Text>(text);
+}
+
 }  // namespace
 
 SceneNeeds ApplicationNeeds() {
@@ -101,6 +117,7 @@ void BuildApplication(engine::GameObject& root) {
     AddDialog(root);
     AddFade(root);
     AddLoadingIcon(root);
+    AddSaveNotice(root);
 }
 
 }  // namespace vellomir

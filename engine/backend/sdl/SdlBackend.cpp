@@ -262,6 +262,7 @@ void SdlBackend::SaveScreenshot() {
         Log::Error("Screenshot: could not write " + m_options.screenshotFile.string());
         return;
     }
+    m_isScreenshotSaved = true;
     Log::Info("Screenshot: frame " + std::to_string(Time::frameCount()) + " saved to " + m_options.screenshotFile.string());
 }
 

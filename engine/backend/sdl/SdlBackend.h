@@ -71,6 +71,8 @@ public:
     // The current frame drawn offscreen at the game area's size: RGBA, rows from the top.
     std::vector<std::uint8_t> CaptureFrame();
     std::vector<std::uint8_t> CapturePng();
+    // True once the screenshot the options ask for is written (false: not yet drawn, or unwritable).
+    bool IsScreenshotSaved() const { return m_isScreenshotSaved; }
     // The SDL renderer's name ("software", "opengl", ...).
     std::string rendererName() const;
 
@@ -99,6 +101,7 @@ private:
     std::function<PointerSample()> m_pointerScript;  // the bot's finger, instead of the mouse
     std::uint64_t m_lastCounter = 0;
     bool m_textInput = false;
+    bool m_isScreenshotSaved = false;
 };
 
 }  // namespace engine
