@@ -92,8 +92,8 @@ void AddLoadingIcon(engine::GameObject& root) {
 // A strip along the top of the screen, above everything, that never takes a touch.
 void AddSaveNotice(engine::GameObject& root) {
     engine::Canvas& canvas = MakeCanvas("SaveNotice", &root.transform(), SAVE_NOTICE_ORDER);
-    engine::Image& strip = MakeImage("Strip", canvas.transform(), {720.0f, 56.0f}, {0.0f, 612.0f}, {0.0f, 0.0f, 0.0f, 0.75f});
-    engine::Text& text = MakeText("Text", strip.transform(), "", 24, {700.0f, 48.0f}, {0.0f, 0.0f});
+    engine::Image& strip = MakeImage("Strip", canvas.transform(), {720.0f, 76.0f}, {0.0f, 602.0f}, {0.0f, 0.0f, 0.0f, 0.75f});
+    engine::Text& text = MakeText("Text", strip.transform(), "", 22, {690.0f, 70.0f}, {0.0f, 0.0f});
     strip.SetRaycastTarget(false);
     text.SetRaycastTarget(false);
     text.SetColor({1.0f, 0.8f, 0.3f, 1.0f});
