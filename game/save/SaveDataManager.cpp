@@ -42,10 +42,10 @@ void SaveDataManager::Initialize() {
     if (m_rijndael) return;
     std::string fault;
     const std::optional<SaveSecrets> secrets = ConfiguredSecrets(fault);
-    // Shipped data the game cannot save with: the start stops with the field to mend, and until
-    // then nothing is read or written.
+    // Shipped data the game cannot save with: the start stops (at Load) with the field to mend,
+    // and nothing is read or written.
     if (!secrets) {
-        StartupFault::Raise("Start-up stops: " + std::string(CONFIG_PATH) + ".json: " + fault);
+        m_configFault = "Start-up stops: " + std::string(CONFIG_PATH) + ".json: " + fault;
         return;
     }
     UseSecrets(*secrets);
@@ -59,7 +59,11 @@ const SaveCipher& SaveDataManager::Cipher() const {
 }
 
 void SaveDataManager::Load() {
-    if (m_isLoaded || !m_rijndael) return;
+    if (!m_rijndael) {
+        StartupFault::Raise(m_configFault);  // the start routine loads once the start-up is under way
+        return;
+    }
+    if (m_isLoaded) return;
     LoadStored();
     CheckSavedLevels();
 }
@@ -162,7 +166,8 @@ bool SaveDataManager::Write(const std::string& stored) {
 void SaveDataManager::Save(bool isOnlineSave) {
     if (!m_rijndael) return;  // the start-up fault of the configuration says why
     const std::string stored = Cipher().Encrypt(m_record.Encode());
-    if (!Write(stored)) engine::Log::Error("The save record stays in memory and is written again at the next save");
+    // A failed write stays pending in the store, which says why once per cause (not at every save).
+    Write(stored);
     if (isOnlineSave && OnlineSaveDataManager::IsValid()) OnlineSaveDataManager::I()->Save(stored);
 }
 

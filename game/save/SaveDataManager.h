@@ -102,6 +102,7 @@ private:
     bool Write(const std::string& stored);
 
     SaveRecord m_record;
+    std::string m_configFault;  // why the configuration gave no cipher
     bool m_isLoaded = false;
     std::optional<SaveCipher> m_rijndael;
     // The stored text of the record in memory, once it is in the store (read or written); empty before.
