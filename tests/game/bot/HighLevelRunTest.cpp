@@ -19,9 +19,9 @@ namespace {
 
 constexpr std::int64_t PAST_32_BITS = std::int64_t{1} << 31;
 
-// The bot plays a run at a damage level until its score passes 32 bits or the run ends; gives the
-// highest score seen.
-std::int64_t PlayAtLevel(testing_support::GameHarness& game, int lightDamageLevel) {
+// The bot plays a run at a damage level until the run ends (or, when asked, until its score passes
+// 32 bits); gives the highest score seen.
+std::int64_t PlayAtLevel(testing_support::GameHarness& game, int lightDamageLevel, bool stopPast32Bits) {
     game.Launch(SceneId::Boot);
     EXPECT_TRUE(game.RunUntil([] { return App::IsValid() && App::I()->ready(); }));
     SaveDataManager::I()->lightDamageLevel() = lightDamageLevel;
@@ -33,30 +33,30 @@ std::int64_t PlayAtLevel(testing_support::GameHarness& game, int lightDamageLeve
     game.backend().SetPointerScript([bot] { return bot->Next(); });
     std::int64_t highest = 0;
     game.RunUntil(
-        [&highest] {
+        [&highest, stopPast32Bits] {
             if (!StageManager::IsValid()) return false;
             const StageManager& stage = *StageManager::I();
             EXPECT_GE(stage.score(), 0);
             highest = std::max(highest, stage.score());
-            return highest > PAST_32_BITS || stage.phase() == StageManager::PHASE::RESULT_END;
+            return (stopPast32Bits && highest > PAST_32_BITS) || stage.phase() == StageManager::PHASE::RESULT_END;
         },
-        120000);
+        400000);
     return highest;
 }
 
 TEST(HighLevelRun, AtDamageLevel999TheScoreCountsPast32Bits) {
     testing_support::GameHarness game;
-    const std::int64_t highest = PlayAtLevel(game, 999);
+    const std::int64_t highest = PlayAtLevel(game, 999, true);
     EXPECT_GT(highest, PAST_32_BITS);
     EXPECT_EQ(StageManager::I()->phase(), StageManager::PHASE::PLAY);
 }
 
-// The run at 600 ends below 2^31 with this seed (about 1.4 billion): it is paid whole.
+// The whole run at 600 scores past 2^31 (about 2.35 billion with this seed) and is paid whole.
 TEST(HighLevelRun, AtDamageLevel600TheWholeScoreIsPaid) {
     testing_support::GameHarness game;
-    const std::int64_t highest = PlayAtLevel(game, 600);
+    const std::int64_t highest = PlayAtLevel(game, 600, false);
     ASSERT_EQ(StageManager::I()->phase(), StageManager::PHASE::RESULT_END);
-    EXPECT_GT(highest, 1'000'000'000);
+    EXPECT_GT(highest, PAST_32_BITS);
     EXPECT_EQ(SaveDataManager::I()->gold(), highest);  // a new game's gold is 0
 }
 
