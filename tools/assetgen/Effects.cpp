@@ -25,9 +25,10 @@ Canvas Glow(int size, Color tint) {
 }
 
 // The bomb's spot pattern: a starburst so the blast reads as a bang, not as a second player light.
+// Black round it: the light adds its whole square, and any wash there shows the square's edges.
 Canvas BombCookie() {
     const int size = 256;
-    Canvas c(size, size, Hex(0x402010));
+    Canvas c(size, size, Hex(0x000000));
     const Frame f = Frame::Centered(size);
     c.FillAll(Paint([](glm::vec2 p) {
                   const float a = std::atan2(p.y, p.x), r = glm::length(p);
