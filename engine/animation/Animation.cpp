@@ -47,6 +47,13 @@ void Animation::Sample() {
 void Animation::Update() {
     if (!m_playing) return;
     m_time += Time::deltaTime() * m_speed;
+    if (m_speed < 0.0f && m_time <= 0.0f) {
+        // Played backward to its start: the first pose stays (a window closing, say).
+        m_time = 0.0f;
+        Sample();
+        m_playing = nullptr;
+        return;
+    }
     if (m_time >= m_playing->length) {
         if (m_playing->loop && m_playing->length > 0.0f) {
             m_time = std::fmod(m_time, m_playing->length);

@@ -1,7 +1,8 @@
 #pragma once
 // Animation: named clips on an object, played one at a time (death animations, tutorial arrows).
 // A clip has a length and a sampler that poses the object for a time in [0, length]; pictures or
-// transforms are the sampler's business. Playing advances with the game clock times the speed.
+// transforms are the sampler's business. Playing advances with the game clock times the speed; a
+// negative speed plays backward and stops at the start.
 #include <functional>
 #include <string>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTableCheck.h"
 
 namespace vellomir {
 
@@ -43,6 +44,9 @@ engine::Routine App::StartUp() {
     GlobalDataManager::I()->RequestData();
     while (!GlobalDataManager::I()->isRequestData()) co_await engine::NextFrame{};
     CheckTemplateFiles();
+    const GlobalDataManager& tables = *GlobalDataManager::I();
+    if (auto fault = CheckTutorialTables(tables.tutorialModels(), tables.tutorialEventModels()))
+        StartupFault::Raise(*fault);
     SaveDataManager::I()->Load();
     // Shipped data the game cannot play on: never ready; the fault is logged and the program ends non-zero.
     if (StartupFault::IsRaised()) {

@@ -102,7 +102,15 @@ void SceneBase::End(std::function<void()> onComplete) {
         FADE_OUT_TIME);
 }
 
-void SceneBase::TriggerTutorial() { TutorialManager::I()->TriggerScene(m_sceneId); }
+void SceneBase::TriggerTutorial() {
+    // The tutorial's words go to this scene from now on; a scene that is gone hears none.
+    const engine::Ref<SceneBase> self(this);
+    TutorialManager& tutorial = *TutorialManager::I();
+    tutorial.SetSceneHook([self](const std::string& param) {
+        if (self) self->CallTutorial(param);
+    });
+    tutorial.TriggerScene(m_sceneId);
+}
 
 void SceneBase::CallTutorial(const std::string&) {}
 

@@ -45,8 +45,8 @@ protected:
     // Fades in, then completes the set-up.
     virtual void Setup();
     virtual void SceneUpdate() {}
-    // Opens the scene's first unfinished tutorial (right after Setup).
-    virtual void TriggerTutorial();
+    // Points the tutorial's words at this scene and opens its first unfinished tutorial (right after Setup).
+    void TriggerTutorial();
     // Hides the loading icon and starts the per-frame SceneUpdate.
     void CompleteSetup();
     // The Setup completion that reaches this controller only while it lives.

@@ -6,17 +6,32 @@
 
 namespace vellomir {
 
+namespace {
+
+// The phases in which a finger steers the light: play, and the lessons before it.
+bool IsSteering(const StageView& view) {
+    using PHASE = StageManager::PHASE;
+    return view.isStage && (view.phase == static_cast<int>(PHASE::TOUCH) ||
+                            view.phase == static_cast<int>(PHASE::SWIPE) || view.phase == static_cast<int>(PHASE::PLAY));
+}
+
+}  // namespace
+
 engine::PointerSample AutoplayBot::Next() {
     if (m_waitFrames > 0) --m_waitFrames;
+    const TutorialView tutorial = ReadTutorial();
+    if (tutorial.isTalk) return TapToGoOn(tutorial.isTalkOpen);
     ReadStage(m_view);
     const StageView& view = m_view;
-    if (view.isStage && view.phase == static_cast<int>(StageManager::PHASE::PLAY)) return Chase(view);
+    if (IsSteering(view)) return Chase(view);
 
     // Off play the finger comes up (this also ends a tap), and the way back to play is a button.
     if (m_isDown) {
         m_isDown = false;
         return Up();
     }
+    if (tutorial.arrow)
+        if (auto tap = TapAt(FindShownButtonNear(*tutorial.arrow, ARROW_REACH))) return *tap;
     if (auto tap = TapButton("StartButton")) return *tap;
     if (view.isStage && view.phase == static_cast<int>(StageManager::PHASE::RESULT_END))
         if (auto tap = TapButton("EndButton")) return *tap;
@@ -24,8 +39,26 @@ engine::PointerSample AutoplayBot::Next() {
     return Up();
 }
 
-std::optional<engine::PointerSample> AutoplayBot::TapButton(const char* name) {
-    std::optional<glm::vec2> point = FindShownButton(name);
+engine::PointerSample AutoplayBot::TapToGoOn(bool isOpen) {
+    // A lifted finger is the tap; a person reads the window first.
+    if (m_isDown) {
+        m_isDown = false;
+        return Up();
+    }
+    if (!isOpen || m_lookFrames < LOOK_FRAMES) {
+        ++m_lookFrames;
+        return Up();
+    }
+    m_lookFrames = 0;
+    glm::vec2 screen = engine::Input::screenSize();
+    m_finger = {m_random.Range(0.3f, 0.7f) * screen.x, m_random.Range(0.3f, 0.5f) * screen.y};
+    m_isDown = true;
+    return Down();
+}
+
+std::optional<engine::PointerSample> AutoplayBot::TapButton(const char* name) { return TapAt(FindShownButton(name)); }
+
+std::optional<engine::PointerSample> AutoplayBot::TapAt(std::optional<glm::vec2> point) {
     if (!point) return std::nullopt;
     if (m_waitFrames > 0 || m_lookFrames < LOOK_FRAMES) {
         ++m_lookFrames;

@@ -3,7 +3,8 @@
 // start control when one is up, drags the light toward the nearest live ghost with a hand's speed
 // limit (the light follows the drag like a trackpad), lifts the finger now and then and when it runs
 // out of room, presses an owned item's button when a crowd is near the light, and after a run taps
-// the end button to play again. Its choices come from its own
+// the end button to play again. A tutorial's talk window it reads, then taps away; a button a
+// tutorial's arrow points at it presses. Its choices come from its own
 // seeded numbers, so a seed replays the same game.
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,8 @@ public:
     static constexpr int ITEM_WAIT_FRAMES = 90;
     // Frames the finger stays up after an item press, longer than the laser's double tap.
     static constexpr int ITEM_LIFT_FRAMES = 20;
+    // How far from an arrow's tip a button counts as the one it points at (pixels).
+    static constexpr float ARROW_REACH = 160.0f;
 
     explicit AutoplayBot(std::uint64_t seed) : m_random(seed) {}
 
@@ -41,6 +44,9 @@ private:
     engine::PointerSample Down() const { return {true, m_finger, false}; }
     // Taps the named button when it is up: look, press, release, then wait before another try.
     std::optional<engine::PointerSample> TapButton(const char* name);
+    std::optional<engine::PointerSample> TapAt(std::optional<glm::vec2> point);
+    // A talk window: lift, read it once it is open, tap.
+    engine::PointerSample TapToGoOn(bool isOpen);
     engine::PointerSample Chase(const StageView& view);
     // Switches an owned item on when a crowd is near the light and off when it has gone: the finger
     // comes up, taps the item button and the chase goes on. None while there is nothing to press.

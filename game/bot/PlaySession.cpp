@@ -3,11 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "game/app/App.h"
 #include "game/bot/RunReport.h"
 #include "game/data/StartupFault.h"
-#include "game/save/SaveDataManager.h"
-#include "game/tutorial/TutorialId.h"
 
 namespace vellomir {
 
@@ -24,7 +21,6 @@ int PlaySession::Run() {
     while (!IsDone()) {
         ++m_frames;
         bool isRunning = m_runFrame();
-        if (m_bot) PrepareSave();
         m_recorder.Observe();
         for (; m_options.runs && printed < m_recorder.runs().size(); ++printed)
             std::printf("%s\n", RunLine(static_cast<int>(printed) + 1, m_recorder.runs()[printed]).c_str());
@@ -37,14 +33,6 @@ int PlaySession::Run() {
 bool PlaySession::IsDone() const {
     if (m_options.frames && m_frames >= *m_options.frames) return true;
     return m_options.runs && static_cast<int>(m_recorder.runs().size()) >= *m_options.runs;
-}
-
-void PlaySession::PrepareSave() {
-    // The save is in once the application is ready, and the stage scene has not started yet.
-    if (m_isSavePrepared || !App::IsValid() || !App::I()->ready()) return;
-    int& progress = SaveDataManager::I()->userTutorialId();
-    if (progress < static_cast<int>(TutorialId::SecondEnd)) progress = static_cast<int>(TutorialId::SecondEnd);
-    m_isSavePrepared = true;
 }
 
 int PlaySession::WriteReport() const {

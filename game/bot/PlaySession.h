@@ -1,8 +1,8 @@
 #pragma once
 // PlaySession: runs the game's frames until it quits, the frame limit (--frames) or the run count
 // (--runs) is reached; prints a line per finished run when runs are counted and writes the --report
-// file. With the bot (--autoplay) its finger plays, starting from a save
-// whose tutorials are done, and it accepts the first-start dialog unless --consent says otherwise.
+// file. With the bot (--autoplay) its finger plays from whatever save it finds, tutorials and all,
+// and it accepts the first-start dialog unless --consent says otherwise.
 #include <functional>
 #include <memory>
 
@@ -29,15 +29,12 @@ public:
 
 private:
     bool IsDone() const;
-    // The bot plays past the tutorials: once the save is loaded, its progress is set past them.
-    void PrepareSave();
     int WriteReport() const;
 
     std::function<bool()> m_runFrame;
     const CommandLine& m_options;
     RunRecorder m_recorder;
     std::shared_ptr<AutoplayBot> m_bot;
-    bool m_isSavePrepared = false;
     std::uint64_t m_frames = 0;
 };
 

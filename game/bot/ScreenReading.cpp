@@ -9,6 +9,7 @@
 #include "game/hud/UIItemHelper.h"
 #include "game/light/StageLightManager.h"
 #include "game/stage/StageManager.h"
+#include "game/tutorial/TutorialUIManager.h"
 
 namespace vellomir {
 
@@ -19,14 +20,17 @@ bool IsPressable(const engine::Button& button, std::string_view name) {
            !button.gameObject().IsDestroying();
 }
 
-std::optional<glm::vec2> CentreOnScreen(const engine::Button& button) {
-    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+// Where on the screen the centre of a UI object is; none when its canvas is hidden.
+std::optional<glm::vec2> CentreOnScreen(const engine::GameObject& object) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
     engine::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
     if (!canvas || !canvas->isActiveAndEnabled()) return std::nullopt;
     auto corners = rect->GetWorldCorners();
     glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
     return engine::WorldToScreenPoint(canvas->renderingCamera(), centre);
 }
+
+std::optional<glm::vec2> CentreOnScreen(const engine::Button& button) { return CentreOnScreen(button.gameObject()); }
 
 }  // namespace
 
@@ -65,6 +69,36 @@ std::optional<ItemButtonView> ReadItemButton(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<glm::vec2> FindShownButtonNear(glm::vec2 point, float reach) {
+    std::optional<glm::vec2> nearest;
+    for (const engine::Ref<engine::Button>& ref : engine::Button::ShownButtons()) {
+        const engine::Button* button = ref.Get();
+        if (!button || !button->interactable() || !button->isActiveAndEnabled()) continue;
+        const std::optional<glm::vec2> centre = CentreOnScreen(*button);
+        if (!centre || glm::length(*centre - point) > reach) continue;
+        if (!nearest || glm::length(*centre - point) < glm::length(*nearest - point)) nearest = centre;
+    }
+    return nearest;
+}
+
+TutorialView ReadTutorial() {
+    TutorialView view;
+    if (!TutorialUIManager::IsValid()) return view;
+    const TutorialUIManager& tutorial = *TutorialUIManager::I();
+    if (const engine::GameObject* window = tutorial.m_talkWindow.Get();
+        window && window->activeInHierarchy() && CentreOnScreen(*window)) {
+        view.isTalk = true;
+        view.isTalkOpen = window->transform().localScale().x >= 0.999f;  // it pops open from smaller
+    }
+    if (const engine::GameObject* arrow = tutorial.m_arrowRoot.Get(); arrow && arrow->activeInHierarchy()) {
+        auto* rect = arrow->GetComponent<engine::RectTransform>();
+        engine::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
+        if (canvas && canvas->isActiveAndEnabled())
+            view.arrow = engine::WorldToScreenPoint(canvas->renderingCamera(), arrow->transform().position());
+    }
+    return view;
+}
+
 void ReadStage(StageView& view) {
     view.isStage = false;
     view.phase = 0;
@@ -77,9 +111,17 @@ void ReadStage(StageView& view) {
     view.phase = static_cast<int>(stage.phase());
     view.light = glm::vec2(StageLightManager::I()->LightPos());
     view.unitsPerPixel = stage.MOVE_LIGHT_RATIO() / 1000.0f;
-    for (const engine::Ref<EnemyBase>& ref : StageEnemyManager::I()->EnemyRefs())
+    const StageEnemyManager& enemies = *StageEnemyManager::I();
+    for (const engine::Ref<EnemyBase>& ref : enemies.EnemyRefs())
         if (const EnemyBase* enemy = ref.Get(); enemy && !enemy->isPreDeath())
             view.ghosts.push_back(glm::vec2(enemy->transform().position()));
+    // The lesson's ghost stands outside the live list (it must never end a stage), so before the
+    // first run the ghosts are read off the stage itself.
+    if (view.phase == static_cast<int>(StageManager::PHASE::SWIPE) && enemies.m_enemyRoot)
+        for (int i = 0; i < enemies.m_enemyRoot->childCount(); ++i)
+            if (const auto* enemy = enemies.m_enemyRoot->GetChild(i).gameObject().GetComponent<EnemyBase>();
+                enemy && enemy->gameObject().activeInHierarchy() && !enemy->isPreDeath())
+                view.ghosts.push_back(glm::vec2(enemy->transform().position()));
 }
 
 }  // namespace vellomir

@@ -1,6 +1,6 @@
 #pragma once
 // ScreenReading: what a player sees, for the bot: which buttons are up and where, and where the light
-// and the ghosts are on the stage. Reading only; nothing here changes the game.
+// and the ghosts are on the stage, and what a tutorial shows. Reading only; nothing here changes the game.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,6 +23,17 @@ struct ItemButtonView {
 
 // The shown item button with that object name ("WideItem", "LaserItem"); none when it is not up.
 std::optional<ItemButtonView> ReadItemButton(std::string_view name);
+// The shown, pressable button whose centre is nearest point (pixels, y from the bottom), within
+// reach pixels; none when no button is that near.
+std::optional<glm::vec2> FindShownButtonNear(glm::vec2 point, float reach);
+
+// What a tutorial shows: a talk window waiting for a tap, and where the still arrow points.
+struct TutorialView {
+    bool isTalk = false;             // a talk window is up
+    bool isTalkOpen = false;         // and has finished opening
+    std::optional<glm::vec2> arrow;  // the still arrow's tip (pixels, y from the bottom)
+};
+TutorialView ReadTutorial();
 
 struct StageView {
     bool isStage = false;     // a stage controller runs

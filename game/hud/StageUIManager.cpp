@@ -10,6 +10,7 @@
 #include "game/app/InputManager.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/StageSprites.h"
+#include "game/menu/MenuUIManager.h"
 #include "game/run/RunReports.h"
 #include "game/save/SaveDataManager.h"
 #include "game/tuning/StageParamManager.h"
@@ -377,6 +378,8 @@ void StageUIManager::SetResult(std::int64_t score, int kill, int combo, int bonu
     // The reveal is immediate until the result panel animates it.
     m_isResultEnd = true;
 }
+
+void StageUIManager::OneGameEndStart() { MenuUIManager::I()->OneGameEndStart(); }
 
 void StageUIManager::ShowGold(bool isShow) {
     SetShown(m_goldText, isShow);

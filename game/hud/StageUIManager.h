@@ -157,7 +157,7 @@ public:
     void ShowGold(bool isShow);
     void SetGold(std::int64_t gold);
     void SetPresentGold(std::int64_t presentGold) { m_presentGold = presentGold; }
-    void OneGameEndStart() {}
+    void OneGameEndStart();
     void OneGameEndEnd() {}
 
     // --- Item buttons (the item manager and the tutorial hooks) ---

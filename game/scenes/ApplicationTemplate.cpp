@@ -1,5 +1,8 @@
 #include "game/scenes/ApplicationTemplate.h"
 
+#include <algorithm>
+
+#include "engine/animation/Animation.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/App.h"
 #include "game/app/AppDialogManager.h"
@@ -20,11 +23,15 @@
 #include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialUIManager.h"
+#include "game/ui_anim/Easing.h"
+#include "game/ui_anim/UIMovePos.h"
 
 namespace vellomir {
 namespace {
 
-// Above every scene canvas.
+// Above every scene canvas; the tutorial under the overlays.
+constexpr int TUTORIAL_ORDER = 900;
+constexpr int TUTORIAL_ARROW_ORDER = 910;
 constexpr int SCREEN_LOCK_ORDER = 1000;
 constexpr int DIALOG_ORDER = 1010;
 constexpr int FADE_ORDER = 1020;
@@ -40,10 +47,51 @@ void AddManagers(engine::GameObject& root) {
     root.AddComponent<GlobalDataManager>();
     root.AddComponent<SoundManager>();
     root.AddComponent<TutorialManager>();
-    root.AddComponent<TutorialUIManager>();
     root.AddComponent<AtlasManager>();
     root.AddComponent<GSCManager>();
     root.AddComponent<DebugManager>();
+}
+
+// The talk window pops open from a smaller size; played backward it shrinks away.
+engine::AnimationClip TalkClip() {
+    return {TutorialUIManager::TALK_CLIP, TutorialUIManager::TALK_TIME, false, [](engine::GameObject& window, float t) {
+                const float r = std::clamp(t / TutorialUIManager::TALK_TIME, 0.0f, 1.0f);
+                const float scale = Easing::Cubic::Out(r, 0.3f, 1.0f);
+                window.transform().SetLocalScale({scale, scale, 1.0f});
+            }};
+}
+
+void AddTutorial(engine::GameObject& root) {
+    auto& tutorial = root.AddComponent<TutorialUIManager>();
+    engine::Canvas& canvas = MakeCanvas("Tutorial", &root.transform(), TUTORIAL_ORDER);
+    engine::Image& bg = MakeFullScreenImage("TutorialBg", canvas.transform(), {0.0f, 0.0f, 0.0f, 0.55f});
+    engine::Image& window = MakeAtlasImage("TalkWindow", canvas.transform(), {"StageMain", "panel_dark"},
+                                           {640.0f, 260.0f}, {0.0f, 120.0f});
+    engine::Text& text = MakeText("TalkText", window.transform(), "", 34, {580.0f, 220.0f}, {0.0f, 0.0f});
+    text.SetRaycastTarget(false);
+    window.gameObject().AddComponent<engine::Animation>().AddClip(TalkClip());
+    tutorial.m_root = engine::Ref<engine::Canvas>(canvas);
+    tutorial.m_bg = engine::Ref<engine::GameObject>(bg.gameObject());
+    tutorial.m_talkWindow = engine::Ref<engine::GameObject>(window.gameObject());
+    tutorial.m_talkText = engine::Ref<engine::Text>(text);
+
+    // The arrows point with their tips at the position a step gives them.
+    engine::Canvas& arrows = MakeCanvas("TutorialArrow", &root.transform(), TUTORIAL_ARROW_ORDER);
+    engine::GameObject& arrow = engine::GameObject::Create("Arrow", &arrows.transform());
+    arrow.SetLayer(arrows.gameObject().layer());
+    engine::EnsureRectTransform(arrow);
+    MakeAtlasImage("ArrowImage", arrow.transform(), {"MenuMain", "tutorial_arrow"}, {96.0f, 96.0f}, {0.0f, 48.0f})
+        .SetRaycastTarget(false);
+    engine::GameObject& moveArrow = engine::GameObject::Create("MoveArrow", &arrows.transform());
+    moveArrow.SetLayer(arrows.gameObject().layer());
+    engine::EnsureRectTransform(moveArrow);
+    engine::Image& hand =
+        MakeAtlasImage("MoveArrowImage", moveArrow.transform(), {"StageMain", "R_hands"}, {120.0f, 120.0f}, {0.0f, 0.0f});
+    hand.SetRaycastTarget(false);
+    hand.gameObject().AddComponent<UIMovePos>();
+    tutorial.m_arrowCanvas = engine::Ref<engine::Canvas>(arrows);
+    tutorial.m_arrowRoot = engine::Ref<engine::GameObject>(arrow);
+    tutorial.m_moveArrowRoot = engine::Ref<engine::GameObject>(moveArrow);
 }
 
 void AddScreenLock(engine::GameObject& root) {
@@ -113,6 +161,7 @@ SceneNeeds ApplicationNeeds() {
 
 void BuildApplication(engine::GameObject& root) {
     AddManagers(root);
+    AddTutorial(root);
     AddScreenLock(root);
     AddDialog(root);
     AddFade(root);

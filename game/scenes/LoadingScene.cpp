@@ -10,7 +10,7 @@ namespace vellomir {
 void LoadingScene::Setup() {
     TutorialUIManager& tutorialUI = *TutorialUIManager::I();
     tutorialUI.ShowArrow(false, glm::vec2(0.0f));
-    tutorialUI.ShowMoveArrow(false, glm::vec2(0.0f), glm::vec2(0.0f), 0.0f);
+    tutorialUI.ShowMoveArrow(false, glm::vec2(0.0f), glm::vec2(0.0f), 0.0f, UIMovePos::Mode::Loop);
     TutorialManager::I()->Close();
     engine::Resources::UnloadUnused();
     SceneManager::I()->NextLoadScene();

@@ -234,6 +234,7 @@ std::vector<Sprite> MenuMainSprites() {
     list.push_back(Plain("back", icons::Back(80)));
     list.push_back(Plain("present", icons::Present(96)));
     list.push_back(Plain("shop_up", Lettering("UP!", 48, GOLD, INK)));
+    list.push_back(Plain("tutorial_arrow", icons::TutorialArrow(96)));
     return list;
 }
 

@@ -192,6 +192,11 @@ Canvas Back(int size) {
     return Sticker(size, Union(Polygon({{-0.75f, 0.0f}, {-0.1f, -0.6f}, {-0.1f, 0.6f}}), RoundedBox({0.25f, 0.0f}, {0.45f, 0.18f}, 0.06f)), MENU_WHITE);
 }
 
+// Points straight down: its tip is the bottom middle of the picture.
+Canvas TutorialArrow(int size) {
+    return Sticker(size, Union(Polygon({{0.0f, -0.92f}, {-0.62f, -0.1f}, {0.62f, -0.1f}}), RoundedBox({0.0f, 0.42f}, {0.24f, 0.52f}, 0.08f)), GOLD);
+}
+
 Canvas BatteryIcon(int w, int h) {
     Canvas c(w, h);
     const float s = static_cast<float>(h) * 0.5f;

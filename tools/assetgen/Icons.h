@@ -31,6 +31,7 @@ Canvas StarIcon(int size);
 Canvas Coin(int size);
 Canvas Present(int size);
 Canvas Back(int size);
+Canvas TutorialArrow(int size);
 Canvas BatteryIcon(int w, int h);
 
 }  // namespace assetgen::icons

@@ -33,4 +33,22 @@ TEST(Animation, PlaysForItsLengthHoldsTheLastPoseAndLoopsWhenAsked) {
     EXPECT_LT(animation.time(), 0.25f);
 }
 
+// A window closes by playing its opening backward: it ends at the first pose and stops.
+TEST(Animation, PlayedBackwardStopsAtItsStart) {
+    testing_support::ManualFrame frame;
+    auto& window = engine::GameObject::Create("window");
+    auto& animation = window.AddComponent<engine::Animation>();
+    float lastPose = -1.0f;
+    animation.AddClip({"Talk", 0.25f, false, [&](engine::GameObject&, float t) { lastPose = t; }});
+    frame.Run();
+    animation.Play("Talk");
+    animation.SetSpeed(-1.0f);
+    animation.SetTime(0.25f);
+    frame.Run(14);
+    EXPECT_TRUE(animation.isPlaying());
+    frame.Run(2);
+    EXPECT_FALSE(animation.isPlaying());
+    EXPECT_FLOAT_EQ(lastPose, 0.0f);
+}
+
 }  // namespace
