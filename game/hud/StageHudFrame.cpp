@@ -36,43 +36,48 @@ struct TimeTinted {
 };
 
 // A sliced picture tinted by the time left, cycling the rainbow in bonus mode and blinking when time runs low.
-TimeTinted MakeTimeTinted(engine::RectTransform& rect, float blinkMinAlpha) {
-    auto& image = rect.gameObject().AddComponent<engine::Image>();
+TimeTinted MakeTimeTinted(engine::Image& image, float blinkMinAlpha) {
     image.SetType(engine::Image::Type::Sliced);
-    image.SetRaycastTarget(false);
     UIColorChange& change = AddColorChange(image);
-    AddRainbow(rect.gameObject(), true);
-    return {&change, &AddBlinker(rect.gameObject(), blinkMinAlpha)};
+    AddRainbow(image.gameObject(), true);
+    return {&change, &AddBlinker(image.gameObject(), blinkMinAlpha)};
 }
 
 // A bonus-mode overlay over its parent: the same picture, translucent, cycling the rainbow.
 engine::Image& AddBonusOverlay(engine::Transform& parent, const char* name, const char* sprite) {
-    engine::Image& overlay = MakeFillImage(parent, name, sprite, {1.0f, 1.0f, 1.0f, 0.45f});
+    engine::Image& overlay = Picture(parent, name, sprite).Fill().Image({1.0f, 1.0f, 1.0f, 0.45f});
     AddRainbow(overlay.gameObject(), true);
     return overlay;
 }
 
 // Under the stage view, inside the frame's lower edge: the bonus gauge and the target marker.
 void BuildStrip(StageHudParts& parts, engine::RectTransform& frame) {
-    engine::RectTransform& strip = MakeRect(frame.transform(), "Strip", {}, {0.0f, 90.0f});
-    strip.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    strip.SetPivot({0.5f, 0.0f});
-    strip.SetAnchoredPosition({0.0f, 30.0f});
+    engine::RectTransform& strip = ui::Piece(frame.transform(), "Strip")
+                                       .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
+                                       .Pivot({0.5f, 0.0f})
+                                       .Size({0.0f, 90.0f})
+                                       .At({0.0f, 30.0f})
+                                       .Rect();
 
-    engine::Image& base = MakeImage(strip.transform(), "BonusBase", {0.0f, 0.0f},
-                                    {StageUIManager::BONUS_GAUGE_WIDTH + 14.0f, 30.0f}, "bonus_base",
-                                    StageUIManager::EndBonusGaugeColor);
+    constexpr float GAUGE_WIDTH = StageUIManager::BONUS_GAUGE_WIDTH;
+    engine::Image& base = Picture(strip.transform(), "BonusBase", "bonus_base")
+                              .Size({GAUGE_WIDTH + 14.0f, 30.0f})
+                              .Image(StageUIManager::EndBonusGaugeColor);
     AddRainbow(base.gameObject(), true);
     parts.m_bonusBase = &base;
-    engine::Image& gauge = MakeImage(base.transform(), "BonusGauge", {}, {0.0f, 18.0f}, {}, StageUIManager::EndBonusGaugeColor);
+    engine::Image& gauge = ui::Piece(base.transform(), "BonusGauge")
+                               .Pivot({0.0f, 0.5f})
+                               .Size({0.0f, 18.0f})
+                               .At({-GAUGE_WIDTH * 0.5f, 0.0f})
+                               .Image(StageUIManager::EndBonusGaugeColor);
     gauge.SetType(engine::Image::Type::Sliced);
-    gauge.rectTransform().SetPivot({0.0f, 0.5f});
-    gauge.rectTransform().SetAnchoredPosition({-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f, 0.0f});
     parts.m_bonusGauge = &gauge;
-    MakeText(strip.transform(), "BonusCaption", {-StageUIManager::BONUS_GAUGE_WIDTH * 0.5f - 52.0f, 0.0f}, {90.0f, 30.0f},
-             20, "BONUS", GOLD);
+    ui::Piece(strip.transform(), "BonusCaption")
+        .At({-GAUGE_WIDTH * 0.5f - 52.0f, 0.0f})
+        .Size({90.0f, 30.0f})
+        .Text("BONUS", 20, GOLD);
 
-    engine::Image& target = MakeImage(strip.transform(), "Target", {262.0f, 0.0f}, {80.0f, 80.0f}, "target");
+    engine::Image& target = Picture(strip.transform(), "Target", "target").At({262.0f, 0.0f}).Size({80.0f, 80.0f}).Image();
     AddColorChange(target);
     AddRainbow(target.gameObject(), false);
     parts.m_targetRoot = &target.gameObject();
@@ -82,51 +87,47 @@ void BuildStrip(StageHudParts& parts, engine::RectTransform& frame) {
 
 void BuildBoard(StageHudParts& parts, engine::Transform& bottom) {
     // The lower half of the screen: the touch area's panel, coloured by the time left.
-    engine::RectTransform& rect = MakeRect(bottom, "LowerBoard", {}, {});
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetPivot({0.5f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    const TimeTinted board = MakeTimeTinted(rect, 0.55f);
+    engine::Image& image =
+        ui::Piece(bottom, "LowerBoard").Anchors({0.0f, 0.0f}, {1.0f, 0.5f}).Pivot({0.5f, 0.0f}).Size({0.0f, 0.0f}).Image();
+    const TimeTinted board = MakeTimeTinted(image, 0.55f);
     parts.m_lowerColorChange = board.colorChange;
     parts.m_boardAnim = board.blinker;
-    parts.m_lowerAdd = &AddBonusOverlay(rect.transform(), "LowerAdd", "screen");
+    parts.m_lowerAdd = &AddBonusOverlay(image.transform(), "LowerAdd", "screen");
 }
 
 void BuildFrame(StageHudParts& parts, engine::Transform& canvas) {
     // Hangs from the top of the upper half; its height follows the screen's, so the ghosts' bounds can.
-    engine::RectTransform& rect = MakeRect(canvas, "Frame", {}, {});
-    rect.SetAnchors({0.0f, 0.5f}, {1.0f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({0.0f, StageUIManager::FRAME_SIZE - 640.0f});
-    rect.SetAnchoredPosition({0.0f, -80.0f});
+    engine::Image& image = ui::Piece(canvas, "Frame")
+                               .Anchors({0.0f, 0.5f}, {1.0f, 1.0f})
+                               .Pivot({0.5f, 1.0f})
+                               .Size({0.0f, StageUIManager::FRAME_SIZE - 640.0f})
+                               .At({0.0f, -80.0f})
+                               .Image();
+    engine::RectTransform& rect = image.rectTransform();
     parts.m_frame = &rect;
-    const TimeTinted frame = MakeTimeTinted(rect, 0.3f);
+    const TimeTinted frame = MakeTimeTinted(image, 0.3f);
     parts.m_frameColorChange = frame.colorChange;
     parts.m_frameAnim = frame.blinker;
     parts.m_frameAdd = &AddBonusOverlay(rect.transform(), "FrameAdd", "flame");
     BuildStrip(parts, rect);
 
     // Low-time smoke creeping in from the edges, a second, denser layer near the end.
-    engine::RectTransform& smoke1 = MakeFill(rect.transform(), "SmokeFrame1");
-    MakeFillImage(smoke1.transform(), "Smoke", "smoke_frame");
-    engine::RectTransform& inner = MakeFill(smoke1.transform(), "SmokeInner");
-    inner.SetSizeDelta({-60.0f, -60.0f});
-    MakeFillImage(inner.transform(), "Smoke", "smoke_frame");
+    engine::RectTransform& smoke1 = ui::Piece(rect.transform(), "SmokeFrame1").Fill().Rect();
+    Picture(smoke1.transform(), "Smoke", "smoke_frame").Fill().Image();
+    engine::RectTransform& inner = ui::Piece(smoke1.transform(), "SmokeInner").Fill().Size({-60.0f, -60.0f}).Rect();
+    Picture(inner.transform(), "Smoke", "smoke_frame").Fill().Image();
     parts.m_smokeFrameRoot1 = &smoke1.gameObject();
-    engine::RectTransform& smoke2 = MakeFill(rect.transform(), "SmokeFrame2");
-    MakeFillImage(smoke2.transform(), "Smoke", "smoke_frame");
+    engine::RectTransform& smoke2 = ui::Piece(rect.transform(), "SmokeFrame2").Fill().Rect();
+    Picture(smoke2.transform(), "Smoke", "smoke_frame").Fill().Image();
     parts.m_smokeFrameRoot2 = &smoke2.gameObject();
 
     // Markers on both sides of the view, blinking in turn when time runs low.
     auto side = [&](const char* name, float anchorX, float x, float flip) -> engine::GameObject& {
-        engine::RectTransform& marker = MakeRect(rect.transform(), name, {}, {36.0f, 36.0f});
-        marker.SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
-        marker.SetAnchoredPosition({x, 40.0f});
+        // The picture as it is: not sliced, whatever its border.
+        engine::Image& marker =
+            ui::Piece(rect.transform(), name).Anchors({anchorX, 0.5f}, {anchorX, 0.5f}).Size({36.0f, 36.0f}).At({x, 40.0f}).Image();
+        marker.SetSprite(StageSprite("sidetri_on"));
         marker.transform().SetLocalScale({flip, 1.0f, 1.0f});
-        auto& image = marker.gameObject().AddComponent<engine::Image>();
-        image.SetSprite(StageSprite("sidetri_on"));
-        image.SetRaycastTarget(false);
         return marker.gameObject();
     };
     parts.m_frameOnAnim = &AddBlinker(side("SideOn", 0.0f, 30.0f, 1.0f), 0.0f);

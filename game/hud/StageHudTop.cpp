@@ -12,44 +12,50 @@ namespace {
 constexpr float SCORE_Y = -33.0f;
 constexpr float BONUS_LINE_Y = -97.0f;
 // Right-aligned digits 30 wide ending at x 130: the middle of a d-digit score is at 115 − 15 (d − 1).
-constexpr float SCORE_RIGHT_X = 130.0f;
-constexpr glm::vec2 SCORE_DIGIT{30.0f, 42.0f};
 constexpr int SCORE_DIGITS = 8;
+constexpr glm::vec2 SCORE_ROW{30.0f * SCORE_DIGITS, 42.0f};
+constexpr float SCORE_RIGHT_X = 130.0f;
+// The kill counter: three digits 26 wide ending at x −206.
+constexpr int KILL_DIGITS = 3;
+constexpr glm::vec2 KILL_ROW{26.0f * KILL_DIGITS, 36.0f};
+constexpr float KILL_RIGHT_X = -206.0f;
 
 void BuildScore(StageHudParts& parts, engine::Transform& top, const StageHudButtons& buttons) {
-    engine::Image& plate = MakeImage(top, "Score", {0.0f, SCORE_Y}, {330.0f, 58.0f}, "panel_dark");
-    UINumber& digits = MakeNumber(plate.transform(), "Digits", SCORE_DIGITS, SCORE_DIGIT, SCORE_RIGHT_X, 0.0f, "num_");
+    engine::Image& plate = Picture(top, "Score", "panel_dark").At({0.0f, SCORE_Y}).Size({330.0f, 58.0f}).Image();
+    UINumber& digits = MakeNumber(
+        ui::Piece(plate.transform(), "Digits").At({SCORE_RIGHT_X - SCORE_ROW.x * 0.5f, 0.0f}).Size(SCORE_ROW), SCORE_DIGITS, "num_");
     auto& score = plate.gameObject().AddComponent<UIScoreHelper>();
     score.m_number = &digits;
     parts.m_scoreHelper = &score;
 
-    MakeText(top, "KillLabel", {-318.0f, SCORE_Y}, {64.0f, 40.0f}, 22, "KILL", GOLD);
-    parts.m_enemyNumber = &MakeNumber(top, "Kills", 3, {26.0f, 36.0f}, -206.0f, SCORE_Y, "num_");
+    ui::Piece(top, "KillLabel").At({-318.0f, SCORE_Y}).Size({64.0f, 40.0f}).Text("KILL", 22, GOLD);
+    parts.m_enemyNumber =
+        &MakeNumber(ui::Piece(top, "Kills").At({KILL_RIGHT_X - KILL_ROW.x * 0.5f, SCORE_Y}).Size(KILL_ROW), KILL_DIGITS, "num_");
 
-    engine::Button& pause = MakeButton(top, "PauseButton", {318.0f, SCORE_Y}, {64.0f, 64.0f}, "gf_pu", buttons.onPause);
-    MakeImage(pause.transform(), "Icon", {}, {36.0f, 36.0f}, "stop");
+    engine::Button& pause =
+        Picture(top, "PauseButton", "gf_pu").At({318.0f, SCORE_Y}).Size({64.0f, 64.0f}).Button(buttons.onPause);
+    Picture(pause.transform(), "Icon", "stop").Size({36.0f, 36.0f}).Image();
     parts.m_pauseButton = &pause;
 }
 
 void BuildBonusLine(StageHudParts& parts, engine::Transform& top) {
-    engine::RectTransform& line = MakeRect(top, "BonusLine", {0.0f, BONUS_LINE_Y}, {720.0f, 56.0f});
-    parts.m_bonusText = &MakeImage(line.transform(), "BonusLabel", {}, {124.0f, 38.0f}, "bonus_label").gameObject();
-    engine::Text& text = MakeText(line.transform(), "BonusScore", glm::vec2(StageUIManager::BonusScoreStartPos),
-                                  {320.0f, 52.0f}, 44, "", GOLD);
-    AddOutline(text, 2.0f, OUTLINE);  // it sits on the frame's upper edge
+    engine::RectTransform& line = ui::Piece(top, "BonusLine").At({0.0f, BONUS_LINE_Y}).Size({720.0f, 56.0f}).Rect();
+    parts.m_bonusText = &Picture(line.transform(), "BonusLabel", "bonus_label").Size({124.0f, 38.0f}).Image().gameObject();
+    engine::Text& text = ui::Piece(line.transform(), "BonusScore")
+                             .At(glm::vec2(StageUIManager::BonusScoreStartPos))
+                             .Size({320.0f, 52.0f})
+                             .Text("", 44, GOLD);
+    ui::AddOutline(text, 2.0f, OUTLINE);  // it sits on the frame's upper edge
     auto& score = text.gameObject().AddComponent<UIScoreText>();
     score.m_text = &text;
     parts.m_bonusScoreText = &score;
-
 }
 
 }  // namespace
 
 void BuildTop(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons) {
     // Hangs from the top edge of the 16:9 layout; InitFrame raises it on taller screens.
-    engine::RectTransform& top = MakeRect(canvas, "Top", {0.0f, 640.0f}, {720.0f, 0.0f});
-    top.SetPivot({0.5f, 1.0f});
-    top.SetAnchoredPosition({0.0f, 640.0f});
+    engine::RectTransform& top = ui::Piece(canvas, "Top").Pivot({0.5f, 1.0f}).Size({720.0f, 0.0f}).At({0.0f, 640.0f}).Rect();
     parts.m_topRoot = &top;
     BuildScore(parts, top.transform(), buttons);
     BuildBonusLine(parts, top.transform());

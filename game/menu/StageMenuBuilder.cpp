@@ -1,51 +1,26 @@
 #include "game/menu/StageMenuBuilder.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/base/AppLayer.h"
 #include "game/menu/MenuManager.h"
+#include "game/ui_kit/UiPiece.h"
 
 namespace vellomir {
 
 MenuUIManager& BuildStageMenu(engine::Transform* parent) {
-    using engine::GameObject;
-    const int uiLayer = AppLayerIndex(AppLayer::UI);
-    GameObject& root = GameObject::Create("Menu", parent);
-    root.SetLayer(uiLayer);
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.SetReferenceResolution({720.0f, 1280.0f});
-    canvas.SetMatchWidthOrHeight(1.0f);
-    canvas.SetSortingOrder(20);
+    engine::GameObject& root = ui::Piece(parent, "Menu").Canvas(20).gameObject();
     root.AddComponent<MenuManager>();
     auto& menu = root.AddComponent<MenuUIManager>();
 
-    GameObject& panel = GameObject::Create("EndButtons", &root.transform());
-    panel.SetLayer(uiLayer);
-    engine::EnsureRectTransform(panel).SetAnchoredPosition({0.0f, -330.0f});
-    menu.m_endButtonRoot = &panel;
+    engine::RectTransform& panel = ui::Piece(root.transform(), "EndButtons").At({0.0f, -330.0f}).Rect();
+    menu.m_endButtonRoot = &panel.gameObject();
 
-    GameObject& end = GameObject::Create("EndButton", &panel.transform());
-    end.SetLayer(uiLayer);
-    engine::RectTransform& endRect = engine::EnsureRectTransform(end);
-    endRect.SetSizeDelta({360.0f, 130.0f});
-    end.AddComponent<engine::Image>().SetColor({1.0f, 0.945f, 0.784f, 1.0f});
-    auto& button = end.AddComponent<engine::Button>();
-    button.onClick().AddListener([] {
+    constexpr glm::vec2 END_BUTTON{360.0f, 130.0f};
+    auto onPushEnd = [] {
         if (MenuManager* manager = MenuManager::I()) manager->OnPushEnd();
-    });
+    };
+    engine::Button& button =
+        ui::Piece(panel.transform(), "EndButton").Size(END_BUTTON).Button(onPushEnd, {1.0f, 0.945f, 0.784f, 1.0f});
     menu.m_endButton = &button;
-
-    GameObject& label = GameObject::Create("Label", &end.transform());
-    label.SetLayer(uiLayer);
-    engine::EnsureRectTransform(label).SetSizeDelta({360.0f, 130.0f});
-    auto& text = label.AddComponent<engine::Text>();
-    text.SetText("RETRY");
-    text.SetFontSize(52);
-    text.SetAlignment(engine::Text::Alignment::MiddleCenter);
-    text.SetColor({0.1f, 0.07f, 0.19f, 1.0f});
-    text.SetRaycastTarget(false);
+    ui::Piece(button.transform(), "Label").Size(END_BUTTON).Text("RETRY", 52, {0.1f, 0.07f, 0.19f, 1.0f});
 
     menu.ShowEndButtons(false);
     return menu;

@@ -17,14 +17,14 @@
 #include "game/data/ServerDataManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/save/SaveNotice.h"
-#include "game/scenes/UiParts.h"
-#include "game/scenes/Widgets.h"
 #include "game/services/GSCManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialUIManager.h"
 #include "game/ui_anim/Easing.h"
 #include "game/ui_anim/UIMovePos.h"
+#include "game/ui_kit/UiPiece.h"
+#include "game/ui_kit/Widgets.h"
 
 namespace vellomir {
 namespace {
@@ -52,6 +52,11 @@ void AddManagers(engine::GameObject& root) {
     root.AddComponent<DebugManager>();
 }
 
+// A canvas of the application object, over the scene's camera.
+engine::Canvas& MakeOverlay(engine::GameObject& root, const std::string& name, int sortingOrder) {
+    return ui::Piece(root.transform(), name).Canvas(sortingOrder, engine::Canvas::RenderMode::ScreenSpaceCamera);
+}
+
 // The talk window pops open from a smaller size; played backward it shrinks away.
 engine::AnimationClip TalkClip() {
     return {TutorialUIManager::TALK_CLIP, TutorialUIManager::TALK_TIME, false, [](engine::GameObject& window, float t) {
@@ -63,12 +68,16 @@ engine::AnimationClip TalkClip() {
 
 void AddTutorial(engine::GameObject& root) {
     auto& tutorial = root.AddComponent<TutorialUIManager>();
-    engine::Canvas& canvas = MakeCanvas("Tutorial", &root.transform(), TUTORIAL_ORDER);
-    engine::Image& bg = MakeFullScreenImage("TutorialBg", canvas.transform(), {0.0f, 0.0f, 0.0f, 0.55f});
-    engine::Image& window = MakeAtlasImage("TalkWindow", canvas.transform(), {"StageMain", "panel_dark"},
-                                           {640.0f, 260.0f}, {0.0f, 120.0f});
-    engine::Text& text = MakeText("TalkText", window.transform(), "", 34, {580.0f, 220.0f}, {0.0f, 0.0f});
-    text.SetRaycastTarget(false);
+    engine::Canvas& canvas = MakeOverlay(root, "Tutorial", TUTORIAL_ORDER);
+    // The dimmed background and the talk window take the touches they cover.
+    engine::Image& bg = ui::Piece(canvas.transform(), "TutorialBg").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.55f});
+    engine::Image& window = ui::Piece(canvas.transform(), "TalkWindow")
+                                .At({0.0f, 120.0f})
+                                .Size({640.0f, 260.0f})
+                                .Atlas({"StageMain", "panel_dark"})
+                                .CatchesTouches()
+                                .Image();
+    engine::Text& text = ui::Piece(window.transform(), "TalkText").Size({580.0f, 220.0f}).Text("", 34);
     window.gameObject().AddComponent<engine::Animation>().AddClip(TalkClip());
     tutorial.m_root = engine::Ref<engine::Canvas>(canvas);
     tutorial.m_bg = engine::Ref<engine::GameObject>(bg.gameObject());
@@ -76,18 +85,16 @@ void AddTutorial(engine::GameObject& root) {
     tutorial.m_talkText = engine::Ref<engine::Text>(text);
 
     // The arrows point with their tips at the position a step gives them.
-    engine::Canvas& arrows = MakeCanvas("TutorialArrow", &root.transform(), TUTORIAL_ARROW_ORDER);
-    engine::GameObject& arrow = engine::GameObject::Create("Arrow", &arrows.transform());
-    arrow.SetLayer(arrows.gameObject().layer());
-    engine::EnsureRectTransform(arrow);
-    MakeAtlasImage("ArrowImage", arrow.transform(), {"MenuMain", "tutorial_arrow"}, {96.0f, 96.0f}, {0.0f, 48.0f})
-        .SetRaycastTarget(false);
-    engine::GameObject& moveArrow = engine::GameObject::Create("MoveArrow", &arrows.transform());
-    moveArrow.SetLayer(arrows.gameObject().layer());
-    engine::EnsureRectTransform(moveArrow);
+    engine::Canvas& arrows = MakeOverlay(root, "TutorialArrow", TUTORIAL_ARROW_ORDER);
+    engine::GameObject& arrow = ui::Piece(arrows.transform(), "Arrow").Rect().gameObject();
+    ui::Piece(arrow.transform(), "ArrowImage")
+        .At({0.0f, 48.0f})
+        .Size({96.0f, 96.0f})
+        .Atlas({"MenuMain", "tutorial_arrow"})
+        .Image();
+    engine::GameObject& moveArrow = ui::Piece(arrows.transform(), "MoveArrow").Rect().gameObject();
     engine::Image& hand =
-        MakeAtlasImage("MoveArrowImage", moveArrow.transform(), {"StageMain", "R_hands"}, {120.0f, 120.0f}, {0.0f, 0.0f});
-    hand.SetRaycastTarget(false);
+        ui::Piece(moveArrow.transform(), "MoveArrowImage").Size({120.0f, 120.0f}).Atlas({"StageMain", "R_hands"}).Image();
     hand.gameObject().AddComponent<UIMovePos>();
     tutorial.m_arrowCanvas = engine::Ref<engine::Canvas>(arrows);
     tutorial.m_arrowRoot = engine::Ref<engine::GameObject>(arrow);
@@ -95,28 +102,31 @@ void AddTutorial(engine::GameObject& root) {
 }
 
 void AddScreenLock(engine::GameObject& root) {
-    engine::Canvas& canvas = MakeCanvas("ScreenLock", &root.transform(), SCREEN_LOCK_ORDER);
-    MakeFullScreenImage("Blocker", canvas.transform(), engine::colors::CLEAR);  // catches every touch
+    engine::Canvas& canvas = MakeOverlay(root, "ScreenLock", SCREEN_LOCK_ORDER);
+    ui::Piece(canvas.transform(), "Blocker").Fill().CatchesTouches().Image(engine::colors::CLEAR);  // catches every touch
     canvas.SetEnabled(false);
     root.AddComponent<ScreenLockManager>().m_root = engine::Ref<engine::Canvas>(canvas);
 }
 
 void AddDialog(engine::GameObject& root) {
-    engine::Canvas& canvas = MakeCanvas("Dialog", &root.transform(), DIALOG_ORDER);
-    MakeFullScreenImage("Backdrop", canvas.transform(), {0.0f, 0.0f, 0.0f, 0.5f});
-    engine::Image& panel = MakeImage("Panel", canvas.transform(), {560.0f, 360.0f}, {0.0f, 0.0f}, {0.12f, 0.12f, 0.16f, 1.0f});
-    engine::Text& text = MakeText("Text", panel.transform(), "", 36, {500.0f, 220.0f}, {0.0f, 50.0f});
+    engine::Canvas& canvas = MakeOverlay(root, "Dialog", DIALOG_ORDER);
+    // The backdrop and the panel take the touches: the scene underneath waits for the dialog.
+    ui::Piece(canvas.transform(), "Backdrop").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.5f});
+    engine::Image& panel =
+        ui::Piece(canvas.transform(), "Panel").Size({560.0f, 360.0f}).CatchesTouches().Image({0.12f, 0.12f, 0.16f, 1.0f});
+    engine::Text& text = ui::Piece(panel.transform(), "Text").At({0.0f, 50.0f}).Size({500.0f, 220.0f}).Text("", 36);
     auto& dialog = root.AddComponent<AppDialogManager>();
-    MakeButton("CloseButton", panel.transform(), "OK", {200.0f, 80.0f}, {0.0f, -120.0f},
-               [] { AppDialogManager::I()->OnPushClose(); });
+    ui::MakeLabelButton(ui::Piece(panel.transform(), "CloseButton").At({0.0f, -120.0f}).Size({200.0f, 80.0f}), "OK",
+                        [] { AppDialogManager::I()->OnPushClose(); });
     canvas.SetEnabled(false);
     dialog.m_root = engine::Ref<engine::Canvas>(canvas);
     dialog.m_text = engine::Ref<engine::Text>(text);
 }
 
 void AddFade(engine::GameObject& root) {
-    engine::Canvas& canvas = MakeCanvas("Fade", &root.transform(), FADE_ORDER);
-    engine::Image& image = MakeFullScreenImage("FadeImage", canvas.transform(), FadeManager::FadeInColor);
+    engine::Canvas& canvas = MakeOverlay(root, "Fade", FADE_ORDER);
+    // It takes the touches while it covers the screen.
+    engine::Image& image = ui::Piece(canvas.transform(), "FadeImage").Fill().CatchesTouches().Image(FadeManager::FadeInColor);
     canvas.SetEnabled(false);
     auto& fade = root.AddComponent<FadeManager>();
     fade.m_canvas = engine::Ref<engine::Canvas>(canvas);
@@ -124,13 +134,14 @@ void AddFade(engine::GameObject& root) {
 }
 
 void AddLoadingIcon(engine::GameObject& root) {
-    engine::Canvas& canvas = MakeCanvas("Loading", &root.transform(), LOADING_ORDER);
-    engine::Image& icon = MakeAtlasImage("Icon", canvas.transform(), {"MenuMain", "star_icon"}, {96.0f, 96.0f}, {0.0f, 0.0f});
+    engine::Canvas& canvas = MakeOverlay(root, "Loading", LOADING_ORDER);
     // Bottom right of the virtual screen.
-    engine::RectTransform& rect = icon.rectTransform();
-    rect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
-    rect.SetAnchoredPosition({-96.0f, 96.0f});
-    icon.SetRaycastTarget(false);
+    engine::Image& icon = ui::Piece(canvas.transform(), "Icon")
+                              .Anchors({1.0f, 0.0f}, {1.0f, 0.0f})
+                              .Size({96.0f, 96.0f})
+                              .At({-96.0f, 96.0f})
+                              .Atlas({"MenuMain", "star_icon"})
+                              .Image();
     canvas.SetEnabled(false);
     auto& loading = root.AddComponent<LoadingManager>();
     loading.m_root = engine::Ref<engine::Canvas>(canvas);
@@ -139,12 +150,10 @@ void AddLoadingIcon(engine::GameObject& root) {
 
 // A strip along the top of the screen, above everything, that never takes a touch.
 void AddSaveNotice(engine::GameObject& root) {
-    engine::Canvas& canvas = MakeCanvas("SaveNotice", &root.transform(), SAVE_NOTICE_ORDER);
-    engine::Image& strip = MakeImage("Strip", canvas.transform(), {720.0f, 76.0f}, {0.0f, 602.0f}, {0.0f, 0.0f, 0.0f, 0.75f});
-    engine::Text& text = MakeText("Text", strip.transform(), "", 22, {690.0f, 70.0f}, {0.0f, 0.0f});
-    strip.SetRaycastTarget(false);
-    text.SetRaycastTarget(false);
-    text.SetColor({1.0f, 0.8f, 0.3f, 1.0f});
+    engine::Canvas& canvas = MakeOverlay(root, "SaveNotice", SAVE_NOTICE_ORDER);
+    engine::Image& strip =
+        ui::Piece(canvas.transform(), "Strip").At({0.0f, 602.0f}).Size({720.0f, 76.0f}).Image({0.0f, 0.0f, 0.0f, 0.75f});
+    engine::Text& text = ui::Piece(strip.transform(), "Text").Size({690.0f, 70.0f}).Text("", 22, {1.0f, 0.8f, 0.3f, 1.0f});
     canvas.SetEnabled(false);
     auto& notice = root.AddComponent<SaveNotice>();
     notice.m_canvas = engine::Ref<engine::Canvas>(canvas);
