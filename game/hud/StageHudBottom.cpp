@@ -105,8 +105,12 @@ void BuildPrompts(StageHudParts& parts, engine::Transform& group) {
 
 void BuildBottom(StageHudParts& parts, engine::Transform& bottom, const StageHudButtons& buttons) {
     // Keeps to the bottom edge: on a taller screen it moves down with it, as the finger's band does.
-    engine::RectTransform& group =
-        ui::Piece(bottom, "LowerGroup").Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Size({0.0f, 1280.0f}).At({0.0f, 640.0f}).Rect();
+    engine::RectTransform& group = ui::Piece(bottom, "LowerGroup")
+                                       .AnchorMin({0.0f, 0.0f})
+                                       .AnchorMax({1.0f, 0.0f})
+                                       .Size({0.0f, 1280.0f})
+                                       .At({0.0f, 640.0f})
+                                       .Rect();
     BuildBattery(parts, group.transform());
     BuildAddTime(parts, group.transform());
     BuildCombo(parts, group.transform());

@@ -53,7 +53,8 @@ engine::Image& AddBonusOverlay(engine::Transform& parent, const char* name, cons
 // Under the stage view, inside the frame's lower edge: the bonus gauge and the target marker.
 void BuildStrip(StageHudParts& parts, engine::RectTransform& frame) {
     engine::RectTransform& strip = ui::Piece(frame.transform(), "Strip")
-                                       .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
+                                       .AnchorMin({0.0f, 0.0f})
+                                       .AnchorMax({1.0f, 0.0f})
                                        .Pivot({0.5f, 0.0f})
                                        .Size({0.0f, 90.0f})
                                        .At({0.0f, 30.0f})
@@ -87,8 +88,12 @@ void BuildStrip(StageHudParts& parts, engine::RectTransform& frame) {
 
 void BuildBoard(StageHudParts& parts, engine::Transform& bottom) {
     // The lower half of the screen: the touch area's panel, coloured by the time left.
-    engine::Image& image =
-        ui::Piece(bottom, "LowerBoard").Anchors({0.0f, 0.0f}, {1.0f, 0.5f}).Pivot({0.5f, 0.0f}).Size({0.0f, 0.0f}).Image();
+    engine::Image& image = ui::Piece(bottom, "LowerBoard")
+                               .AnchorMin({0.0f, 0.0f})
+                               .AnchorMax({1.0f, 0.5f})
+                               .Pivot({0.5f, 0.0f})
+                               .Size({0.0f, 0.0f})
+                               .Image();
     const TimeTinted board = MakeTimeTinted(image, 0.55f);
     parts.m_lowerColorChange = board.colorChange;
     parts.m_boardAnim = board.blinker;
@@ -98,7 +103,8 @@ void BuildBoard(StageHudParts& parts, engine::Transform& bottom) {
 void BuildFrame(StageHudParts& parts, engine::Transform& canvas) {
     // Hangs from the top of the upper half; its height follows the screen's, so the ghosts' bounds can.
     engine::Image& image = ui::Piece(canvas, "Frame")
-                               .Anchors({0.0f, 0.5f}, {1.0f, 1.0f})
+                               .AnchorMin({0.0f, 0.5f})
+                               .AnchorMax({1.0f, 1.0f})
                                .Pivot({0.5f, 1.0f})
                                .Size({0.0f, StageUIManager::FRAME_SIZE - 640.0f})
                                .At({0.0f, -80.0f})
@@ -125,7 +131,7 @@ void BuildFrame(StageHudParts& parts, engine::Transform& canvas) {
     auto side = [&](const char* name, float anchorX, float x, float flip) -> engine::GameObject& {
         // The picture as it is: not sliced, whatever its border.
         engine::Image& marker =
-            ui::Piece(rect.transform(), name).Anchors({anchorX, 0.5f}, {anchorX, 0.5f}).Size({36.0f, 36.0f}).At({x, 40.0f}).Image();
+            ui::Piece(rect.transform(), name).Anchor({anchorX, 0.5f}).Size({36.0f, 36.0f}).At({x, 40.0f}).Image();
         marker.SetSprite(StageSprite("sidetri_on"));
         marker.transform().SetLocalScale({flip, 1.0f, 1.0f});
         return marker.gameObject();

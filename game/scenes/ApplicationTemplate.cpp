@@ -137,7 +137,7 @@ void AddLoadingIcon(engine::GameObject& root) {
     engine::Canvas& canvas = MakeOverlay(root, "Loading", LOADING_ORDER);
     // Bottom right of the virtual screen.
     engine::Image& icon = ui::Piece(canvas.transform(), "Icon")
-                              .Anchors({1.0f, 0.0f}, {1.0f, 0.0f})
+                              .Anchor({1.0f, 0.0f})
                               .Size({96.0f, 96.0f})
                               .At({-96.0f, 96.0f})
                               .Atlas({"MenuMain", "star_icon"})

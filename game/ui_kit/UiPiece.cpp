@@ -22,10 +22,17 @@ Piece& Piece::Fill() {
     return *this;
 }
 
-Piece& Piece::Anchors(glm::vec2 min, glm::vec2 max) {
-    m_anchors = std::pair{min, max};
+Piece& Piece::AnchorMin(glm::vec2 anchor) {
+    m_anchorMin = anchor;
     return *this;
 }
+
+Piece& Piece::AnchorMax(glm::vec2 anchor) {
+    m_anchorMax = anchor;
+    return *this;
+}
+
+Piece& Piece::Anchor(glm::vec2 anchor) { return AnchorMin(anchor).AnchorMax(anchor); }
 
 Piece& Piece::Pivot(glm::vec2 pivot) {
     m_pivot = pivot;
@@ -57,7 +64,8 @@ engine::RectTransform& Piece::Rect() const {
     object.SetLayer(AppLayerIndex(AppLayer::UI));
     engine::RectTransform& rect = engine::EnsureRectTransform(object);
     if (m_isFill) rect.Stretch();
-    if (m_anchors) rect.SetAnchors(m_anchors->first, m_anchors->second);
+    if (m_anchorMin || m_anchorMax)
+        rect.SetAnchors(m_anchorMin.value_or(rect.anchorMin()), m_anchorMax.value_or(rect.anchorMax()));
     if (m_pivot) rect.SetPivot(*m_pivot);
     if (m_size) rect.SetSizeDelta(*m_size);
     rect.SetAnchoredPosition(m_position);

@@ -1,6 +1,6 @@
 #pragma once
 // Piece: how the game makes its UI. A piece is one object under a parent, on the UI layer, placed
-// by named calls (a position and a size can never trade places) and made by one finishing call that
+// by named calls (no two of its vectors can trade places) and made by one finishing call that
 // gives it what it shows. Units are the virtual 720 x 1280 screen's, from the parent's centre, y up.
 //
 //   engine::Text& gold = ui::Piece(canvas, "Gold").At({0.0f, -60.0f}).Size({400.0f, 60.0f}).Text("0 G", 44, GOLD);
@@ -47,7 +47,10 @@ public:
     Piece& Size(glm::vec2 size);
     // Stretched over its parent; a Size after it is the difference to the parent's size.
     Piece& Fill();
-    Piece& Anchors(glm::vec2 min, glm::vec2 max);
+    // Anchors in the parent's rectangle (fractions, (0,0) bottom-left): each corner by its name, or one point for both.
+    Piece& AnchorMin(glm::vec2 anchor);
+    Piece& AnchorMax(glm::vec2 anchor);
+    Piece& Anchor(glm::vec2 anchor);
     Piece& Pivot(glm::vec2 pivot);
 
     // --- What it shows and takes ---
@@ -79,7 +82,8 @@ private:
     std::string m_name;
     glm::vec2 m_position{0.0f};
     std::optional<glm::vec2> m_size;
-    std::optional<std::pair<glm::vec2, glm::vec2>> m_anchors;
+    std::optional<glm::vec2> m_anchorMin;
+    std::optional<glm::vec2> m_anchorMax;
     std::optional<glm::vec2> m_pivot;
     bool m_isFill = false;
     std::optional<std::shared_ptr<engine::Sprite>> m_sprite;

@@ -23,9 +23,9 @@ protected:
 TEST_F(UiPiece, NamedCallsPlaceItTheSameInAnyOrder) {
     const glm::vec2 min{0.0f, 0.0f}, max{1.0f, 0.0f}, pivot{0.5f, 0.0f}, size{-20.0f, 90.0f}, at{10.0f, 30.0f};
     engine::RectTransform& first =
-        ui::Piece(parent.transform(), "First").At(at).Size(size).Pivot(pivot).Anchors(min, max).Rect();
+        ui::Piece(parent.transform(), "First").At(at).Size(size).Pivot(pivot).AnchorMax(max).AnchorMin(min).Rect();
     engine::RectTransform& last =
-        ui::Piece(parent.transform(), "Last").Anchors(min, max).Pivot(pivot).Size(size).At(at).Rect();
+        ui::Piece(parent.transform(), "Last").AnchorMin(min).AnchorMax(max).Pivot(pivot).Size(size).At(at).Rect();
     for (const engine::RectTransform* rect : {&first, &last}) {
         EXPECT_EQ(rect->anchoredPosition(), at);
         EXPECT_EQ(rect->size(), glm::vec2(380.0f, 90.0f));
