@@ -4,6 +4,8 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# X11: asks the window manager what it can do (full screen); the game runs without it elsewhere.
+pkg_check_modules(X11 IMPORTED_TARGET x11)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 find_package(OpenAL REQUIRED)
 find_package(glm CONFIG REQUIRED)

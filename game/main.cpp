@@ -12,6 +12,7 @@
 #endif
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
 #include "game/audit/ResourceAudit.h"
@@ -93,7 +94,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellomir: %s\n", error.what());
         return 1;
     }
-    engine::Runtime runtime(*backend, {options.dataDir.value_or(DefaultDataDir()), options.seed});
+    // A bot session never plays in the player's own folder.
+    std::optional<engine::TemporaryFolder> botFolder;
+    if (options.autoplay && !options.dataDir) {
+        botFolder.emplace("vellomir-bot");
+        if (botFolder->path().empty()) return 1;  // logged; there is no safe folder to play in
+        engine::Log::Info("Bot: playing in a fresh folder, " + botFolder->path().string() + ", removed at exit (--data-dir keeps one)");
+    }
+    engine::Runtime runtime(*backend, {botFolder ? botFolder->path() : options.dataDir.value_or(DefaultDataDir()), options.seed});
     if (options.frameStatsFile && !runtime.frameStats().Open(*options.frameStatsFile)) return 1;
     vellomir::RegisterGame();
     vellomir::LoadFirstScene();

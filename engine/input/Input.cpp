@@ -82,6 +82,7 @@ void Input::Reset() {
     s_touches.clear();
     s_wasDown = false;
     s_screenSize = {720, 1280};
+    s_commands = 0;
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// What the keyboard's and a gamepad's keys ask for besides the finger: Back (Escape, the pad's B),
+// Submit (Space, Return), Pause (P, the pad's Start).
+enum class Command { Back = 0, Submit = 1, Pause = 2 };
+
 // One frame's raw pointer: is the first finger down, and where.
 struct PointerSample {
     bool down = false;
@@ -40,10 +44,19 @@ public:
     static void SetScreenSize(glm::ivec2 pixels) { s_screenSize = pixels; }
     static void Reset();
 
+    // True when the command's key went down in this frame.
+    static bool CommandPressed(Command command) { return (s_commands & Bit(command)) != 0; }
+    // Backend: a command's key went down.
+    static void ReportCommand(Command command) { s_commands |= Bit(command); }
+    // Runtime, before the backend reads a frame: last frame's commands are over.
+    static void ClearCommands() { s_commands = 0; }
+
 private:
     static inline std::vector<Touch> s_touches;
     static inline glm::ivec2 s_screenSize{720, 1280};
     static inline bool s_wasDown = false;
+    static constexpr unsigned Bit(Command command) { return 1u << static_cast<unsigned>(command); }
+    static inline unsigned s_commands = 0;
 };
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     static bool QuitRequested() { return s_quitRequested; }
     static void ClearQuit() { s_quitRequested = false; }
     static std::string Version();
+    // False while the window is in the background (another window has the keyboard); headless: true.
+    static bool IsFocused() { return s_focused; }
+    static void SetFocused(bool focused) { s_focused = focused; }
 
     static bool OpenUrl(const std::string& url);
     static void ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
@@ -53,6 +56,7 @@ private:
     static PlatformBackend& Backend();
     static inline PlatformBackend* s_backend = nullptr;
     static inline bool s_quitRequested = false;
+    static inline bool s_focused = true;
     static inline std::filesystem::path s_dataPath = std::filesystem::temp_directory_path() / "vellomir";
 };
 

@@ -53,11 +53,17 @@ bool IsSafeRelativePath(const std::string& path) {
 }  // namespace
 
 std::vector<std::filesystem::path> Resources::DefaultRoots() {
-    std::vector<std::filesystem::path> roots;
-    for (const char* root : {VELLOMIR_SOURCE_ASSETS, VELLOMIR_GENERATED_ASSETS, VELLOMIR_INSTALLED_ASSETS}) {
-        std::error_code error;
-        if (std::filesystem::is_directory(root, error)) roots.emplace_back(root);
+    std::error_code error;
+    // An installed game (a package, cmake --install) reads the assets installed beside it, and only
+    // those, wherever its prefix is; a build reads the source tree's and the generated ones.
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed = (program.parent_path() / VELLOMIR_ASSETS_FROM_BINARY).lexically_normal();
+        if (std::filesystem::is_directory(installed / "Data", error)) return {installed};
     }
+    std::vector<std::filesystem::path> roots;
+    for (const char* root : {VELLOMIR_SOURCE_ASSETS, VELLOMIR_GENERATED_ASSETS})
+        if (std::filesystem::is_directory(root, error)) roots.emplace_back(root);
     return roots;
 }
 

@@ -53,7 +53,7 @@ public:
 
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& Roots();
-    // The source assets, the build's generated assets and the installed ones, those that exist.
+    // Installed: the share folder beside the program. In a build: the source and generated assets.
     static std::vector<std::filesystem::path> DefaultRoots();
     // The file a path resolves to for a type, if any.
     template <class T>

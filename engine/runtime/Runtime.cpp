@@ -20,6 +20,7 @@ Runtime::Runtime(Backend& backend, RuntimeConfig config) : m_backend(backend), m
     Input::Reset();
     Random::InitState(m_config.seed);
     Platform::ClearQuit();
+    Platform::SetFocused(true);
     Platform::SetBackend(&backend.Platform());
     Platform::SetDataPath(m_config.dataDir);
     std::error_code error;
@@ -53,6 +54,7 @@ bool Runtime::Frame() {
     auto seconds = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
     const Clock::time_point start = Clock::now();
     Time::BeginFrame(m_nextFrameSeconds);
+    Input::ClearCommands();
     m_backend.PollInput();
     Scenes::CompletePending();
     m_world->StartPending();

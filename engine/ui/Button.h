@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
@@ -42,6 +43,9 @@ public:
 
     // Presses and releases the button as a finger would (tests, keyboard shortcuts).
     void Click();
+    // Marks the button as what a key's command presses while a finger could press it (see Shortcuts).
+    void AnswerCommand(Command command) { m_commands |= 1u << static_cast<unsigned>(command); }
+    bool Answers(Command command) const { return (m_commands & (1u << static_cast<unsigned>(command))) != 0; }
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
@@ -59,6 +63,7 @@ public:
     Color m_normalColor = colors::WHITE;
     Color m_pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color m_disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    unsigned m_commands = 0;  // bits of the Commands it answers
 
 private:
     void RefreshTint();

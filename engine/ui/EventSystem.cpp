@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Shortcuts.h"
 
 namespace engine {
 namespace {
@@ -128,6 +129,7 @@ void EventSystem::Process() {
     s.lastFrame = Time::frameCount();
     // Hit tests read each rectangle afresh; the roots must be in place, the full layout waits for LateUpdate.
     for (Canvas* canvas : SortedCanvases()) canvas->PlaceRoot();
+    Shortcuts::Process();
 
     if (Input::touchCount() == 0) {
         if (s.pressing) Release(s.data.position, false);

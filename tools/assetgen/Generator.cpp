@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/assetgen/AppIcon.h"
 #include "tools/assetgen/AtlasSprites.h"
 #include "tools/assetgen/Audio.h"
 #include "tools/assetgen/Backgrounds.h"
@@ -35,6 +36,7 @@ const std::vector<Family>& Families() {
         {"atlases", [](Jobs& jobs, const Options&) { AddAtlases(jobs); }},
         {"title", [](Jobs& jobs, const Options&) { AddTitlePictures(jobs); }},
         {"audio", [](Jobs& jobs, const Options&) { AddAudio(jobs); }},
+        {"icons", [](Jobs& jobs, const Options&) { AddAppIcons(jobs); }},
     };
     return families;
 }

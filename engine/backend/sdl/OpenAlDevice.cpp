@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <AL/alext.h>
 
 #include "engine/backend/sdl/ClipDecoder.h"
@@ -14,6 +17,28 @@ namespace {
 LPALCLOOPBACKOPENDEVICESOFT LoopbackOpen() {
     return reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
 }
+
+// While alive, standard error goes nowhere. Opening a device makes the sound libraries below OpenAL
+// (ALSA, PulseAudio) print their failed probes there, which a machine without sound is not at fault for;
+// whether a device opened is told by one line of our own instead.
+class QuietStandardError {
+public:
+    QuietStandardError() : m_saved(::dup(STDERR_FILENO)) {
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (m_saved < 0) return;
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_saved;
+};
 
 }  // namespace
 
@@ -32,6 +57,7 @@ bool OpenAlDevice::Open() {
         auto open = LoopbackOpen();
         m_device = open ? open(nullptr) : nullptr;
     } else {
+        QuietStandardError quiet;
         m_device = alcOpenDevice(nullptr);
     }
     if (!m_device) return false;
@@ -47,7 +73,13 @@ bool OpenAlDevice::Open() {
         m_device = nullptr;
         return false;
     }
+    alListenerf(AL_GAIN, m_muted ? 0.0f : 1.0f);
     return true;
+}
+
+void OpenAlDevice::SetMuted(bool muted) {
+    m_muted = muted;
+    if (m_context) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
 }
 
 void OpenAlDevice::Close() {

@@ -41,6 +41,8 @@ public:
 
     // Loopback output only: the next frames of the mix, stereo 16-bit interleaved.
     std::vector<std::int16_t> RenderSamples(int frames);
+    // Silences every voice without stopping any (the window in the background).
+    void SetMuted(bool muted);
 
 private:
     struct Voice {
@@ -65,6 +67,7 @@ private:
     std::unordered_map<VoiceId, Voice> m_voices;
     VoiceId m_next = 1;
     bool m_silentOnly = false;
+    bool m_muted = false;
     NullAudioDevice m_silent;
     std::chrono::steady_clock::time_point m_lastReconnect{};
 };

@@ -16,9 +16,14 @@
 #include "engine/backend/sdl/PngEncoder.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/TtfTextRasterizer.h"
+#include "engine/backend/sdl/WindowManager.h"
+#include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Preference.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -26,6 +31,11 @@ namespace {
 
 constexpr double OFFSCREEN_FRAME_SECONDS = 1.0 / 60.0;
 constexpr double LONGEST_FRAME_SECONDS = 0.25;  // a stall (a dialog, a drag of the window) is not a jump in game time
+constexpr glm::ivec2 MIN_WINDOW_SIZE{180, 320};
+constexpr double PLACE_SETTLE_SECONDS = 1.0;    // a drag of the window is stored once it rests
+
+const Preference<bool> VSYNC{"Window.VSync", true, "wait for the display's refresh before showing a frame"};
+const Preference<bool> MUTE_IN_BACKGROUND{"Window.MuteInBackground", false, "silence the game while another window has the focus"};
 
 // A portrait window of 9:16 that fits the usable part of the first display.
 glm::ivec2 FittingWindowSize() {
@@ -37,7 +47,29 @@ glm::ivec2 FittingWindowSize() {
         width = static_cast<int>(usable.w * 0.9);
         height = width * 16 / 9;
     }
-    return {std::max(width, 180), std::max(height, 320)};
+    return glm::max(glm::ivec2(width, height), MIN_WINDOW_SIZE);
+}
+
+// A remembered size that still fits the display the window opens on.
+glm::ivec2 FittingSize(glm::ivec2 size, glm::ivec2 position) {
+    SDL_Point point{position.x + 1, position.y + 1};
+    int display = std::max(SDL_GetPointDisplayIndex(&point), 0);
+    SDL_Rect usable{0, 0, size.x, size.y};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    return glm::clamp(size, MIN_WINDOW_SIZE, glm::max(glm::ivec2(usable.w, usable.h), MIN_WINDOW_SIZE));
+}
+
+std::optional<Command> CommandOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Command::Back;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Command::Submit;
+        case SDLK_p:
+        case SDLK_PAUSE: return Command::Pause;
+        default: return std::nullopt;
+    }
 }
 
 std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
@@ -69,8 +101,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)
     // Decided before SDL starts: finding out what GL is must not load it into this process.
     if (!m_options.offscreen && m_options.renderDriver.empty() && m_options.renderer == RendererChoice::Auto)
         m_options.renderer = ResolveAutoRenderer();
+    SDL_SetHint(SDL_HINT_APP_NAME, "Vellomir");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
+    if (!m_options.offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Debug(std::string("Gamepad: none can be used (") + SDL_GetError() + ")");
     IMG_Init(IMG_INIT_PNG);
     CreateWindowAndRenderer();
 
@@ -105,11 +140,11 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::CreateWindowAndRenderer() {
     glm::ivec2 size = m_options.windowSize;
     if (size.x <= 0 || size.y <= 0) size = m_options.offscreen ? glm::ivec2(720, 1280) : FittingWindowSize();
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (m_options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    if (m_options.fullscreen && !m_options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Hidden until the first frame puts it where the player left it (ShowWithPreferences).
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     m_window = SDL_CreateWindow("Vellomir", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!m_window) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(m_window, 180, 320);
+    SDL_SetWindowMinimumSize(m_window, MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
 
     bool software = m_options.renderDriver.empty() && (m_options.offscreen || m_options.renderer == RendererChoice::Software);
     if (software) {
@@ -131,6 +166,39 @@ void SdlBackend::CreateWindowAndRenderer() {
 
 PlatformBackend& SdlBackend::Platform() { return *m_platform; }
 
+void SdlBackend::ShowWithPreferences() {
+    m_shown = true;
+    if (m_options.offscreen) return;
+    if (auto icon = Resources::Locate<Texture>("Icons/Vellomir_64")) {
+        if (SDL_Surface* picture = IMG_Load(icon->c_str())) {
+            SDL_SetWindowIcon(m_window, picture);
+            SDL_FreeSurface(picture);
+        }
+    }
+    if (SDL_RenderSetVSync(m_renderer, VSYNC.Get() ? 1 : 0) != 0)
+        Log::Debug(std::string("Window: vsync cannot be changed here (") + SDL_GetError() + ")");
+    std::optional<WindowPlace> place = m_options.windowSize.x > 0 ? std::nullopt : WindowPlacement::Remembered();
+    if (place) {
+        SDL_SetWindowSize(m_window, FittingSize(place->size, place->position).x, FittingSize(place->size, place->position).y);
+        SDL_SetWindowPosition(m_window, place->position.x, place->position.y);
+    }
+    ReadWindowedPlace();
+    SDL_ShowWindow(m_window);
+    // Showing and placing rewrite the window manager's size hints: the minimum goes in last.
+    SDL_SetWindowMinimumSize(m_window, MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
+    if (m_options.fullscreen || (place && place->fullscreen)) SetFullscreen(true);
+}
+
+void SdlBackend::RememberPlaceWhenSettled(bool now) {
+    if (m_options.offscreen || !m_placeChangedAt) return;
+    double rested = static_cast<double>(SDL_GetPerformanceCounter() - m_placeChangedAt) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (!now && rested < PLACE_SETTLE_SECONDS) return;
+    // Events may tell of places the window has left already: the window itself says where it rests.
+    if (!fullscreen() && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED) == 0) ReadWindowedPlace();
+    WindowPlacement::Remember(m_windowedPosition, m_windowedSize, fullscreen());
+    m_placeChangedAt = 0;
+}
+
 glm::ivec2 SdlBackend::outputSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
@@ -139,11 +207,43 @@ glm::ivec2 SdlBackend::outputSize() const {
 
 PixelRect SdlBackend::gameArea() const { return GameArea(outputSize()); }
 
-bool SdlBackend::fullscreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlBackend::fullscreen() const {
+    return m_coveringDisplay || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::ReadWindowedPlace() {
+    SDL_GetWindowPosition(m_window, &m_windowedPosition.x, &m_windowedPosition.y);
+    SDL_GetWindowSize(m_window, &m_windowedSize.x, &m_windowedSize.y);
+    // The position is the inside's; a window manager places the frame there, so the frame's is kept.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0) m_windowedPosition -= glm::ivec2(left, top);
+}
 
 void SdlBackend::SetFullscreen(bool fullscreen) {
+    if (fullscreen == this->fullscreen()) return;
+    if (fullscreen && m_shown) ReadWindowedPlace();
+    m_placeChangedAt = SDL_GetPerformanceCounter();
+    if (m_coveringDisplay) {
+        m_coveringDisplay = false;
+        SDL_SetWindowBordered(m_window, SDL_TRUE);
+        SDL_SetWindowSize(m_window, m_windowedSize.x, m_windowedSize.y);
+        SDL_SetWindowPosition(m_window, m_windowedPosition.x, m_windowedPosition.y);
+        return;
+    }
+    if (fullscreen && !m_options.offscreen && !WindowManagerDoesFullscreen(m_window)) return CoverDisplay();
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("Window: cannot change full screen: ") + SDL_GetError());
+}
+
+void SdlBackend::CoverDisplay() {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(m_window), 0), &display) != 0) return;
+    Log::Debug("Window: no window manager takes full screen here; the window covers the display itself");
+    SDL_SetWindowBordered(m_window, SDL_FALSE);
+    SDL_SetWindowPosition(m_window, display.x, display.y);
+    SDL_SetWindowSize(m_window, display.w, display.h);
+    SDL_RaiseWindow(m_window);
+    m_coveringDisplay = true;
 }
 
 std::string SdlBackend::rendererName() const {
@@ -163,18 +263,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     glm::vec2 output(outputSize());
     switch (event.type) {
         case SDL_QUIT: Platform::Quit(); break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_pointer.Cancel();
-            break;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-                SetFullscreen(!fullscreen());
-            } else if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
-                m_statsOverlay->Toggle();
-            } else if (auto key = EditKeyOf(event.key.keysym.sym); key && m_textInput) {
-                EventSystem::SubmitKey(*key);
-            }
-            break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_KEYDOWN: HandleKey(event); break;
         case SDL_TEXTINPUT: EventSystem::SubmitText(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
@@ -200,6 +290,11 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
                 m_pointer.Release(event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * output);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: m_gamepad.HandleEvent(event, m_pointer, area); break;
         case SDL_RENDER_DEVICE_RESET:
             // Every texture went with the device; they are made again as they are drawn.
             m_frame = std::make_unique<FrameRenderer>(m_renderer);
@@ -209,7 +304,53 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
+    bool windowed = !m_coveringDisplay && (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_pointer.Cancel();
+            Platform::SetFocused(false);
+            if (m_audio && MUTE_IN_BACKGROUND.Get()) m_audio->SetMuted(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Platform::SetFocused(true);
+            if (m_audio) m_audio->SetMuted(false);
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (windowed) m_placeChangedAt = SDL_GetPerformanceCounter();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            if (!windowed) break;
+            // Without a window manager nothing enforces the minimum size hint: the window does.
+            glm::ivec2 size{event.window.data1, event.window.data2};
+            if (glm::any(glm::lessThan(size, MIN_WINDOW_SIZE))) SDL_SetWindowSize(m_window, std::max(size.x, MIN_WINDOW_SIZE.x), std::max(size.y, MIN_WINDOW_SIZE.y));
+            m_placeChangedAt = SDL_GetPerformanceCounter();
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlBackend::HandleKey(const SDL_Event& event) {
+    SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_F11) {
+        if (!event.key.repeat) SetFullscreen(!fullscreen());
+        return;
+    }
+    if (key == SDLK_F3) {
+        if (!event.key.repeat) m_statsOverlay->Toggle();
+        return;
+    }
+    // While a text field has the keyboard, keys edit the text and press nothing.
+    if (m_textInput) {
+        if (auto edit = EditKeyOf(key)) EventSystem::SubmitKey(*edit);
+        return;
+    }
+    if (auto command = CommandOf(key); command && !event.key.repeat) Input::ReportCommand(*command);
+}
+
 void SdlBackend::PollInput() {
+    if (!m_shown) ShowWithPreferences();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     bool wantsText = EventSystem::WantsTextInput();
@@ -219,6 +360,13 @@ void SdlBackend::PollInput() {
     }
     PixelRect area = gameArea();
     Input::SetScreenSize({area.width, area.height});
+    glm::vec2 outputPerWindow{0.0f};
+    {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(m_window, &width, &height);
+        if (width > 0 && height > 0) outputPerWindow = glm::vec2(outputSize()) / glm::vec2(width, height);
+    }
+    m_gamepad.Move(Time::deltaTime(), m_pointer, area, m_window, outputPerWindow);
     Input::ReportPointer(m_pointerScript ? m_pointerScript() : m_pointer.Sample(area));
 }
 
@@ -274,6 +422,7 @@ double SdlBackend::FinishFrame() {
         Audio::SetDevice(m_audio.get());
     }
     m_audio->Pump();
+    RememberPlaceWhenSettled(Platform::QuitRequested());
     if (m_options.offscreen) return OFFSCREEN_FRAME_SECONDS;
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - m_lastCounter) / frequency; };

@@ -1,9 +1,12 @@
 #pragma once
 // SdlBackend: the desktop. Implements Backend with an SDL2 window (portrait 9:16, resizable,
 // sized to fit the monitor, sharp on HiDPI because every size comes from the renderer's output
-// pixels, pillar-boxed when wider than 9:16, F11 or --fullscreen for full screen), OpenGL where a
-// GPU draws and SDL's software renderer elsewhere (RendererChoice), mouse and touch as one finger,
-// OpenAL sound, SDL2_ttf text, the platform services and a frame-time overlay on F3. Offscreen (no display, pixel tests, screenshots) it uses a hidden window on
+// pixels, pillar-boxed when wider than 9:16, F11 or --fullscreen for full screen; its place, size
+// and full screen remembered between starts; its icon), OpenGL where a GPU draws and SDL's software
+// renderer elsewhere (RendererChoice; vsync by preference), mouse, touch and a gamepad as one finger,
+// the keys' commands (Escape, Space, Return, P), focus reported to the game, OpenAL sound (muted in
+// the background by preference), SDL2_ttf text, the platform services and a frame-time overlay on
+// F3. Offscreen (no display, pixel tests, screenshots) it uses a hidden window on
 // SDL's offscreen driver with the software renderer, a silent sound device and the 1/60 s clock.
 // Lacks: the device camera, the system's share sheet.
 //
@@ -19,6 +22,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/backend/sdl/GamepadFinger.h"
 #include "engine/backend/sdl/Pillarbox.h"
 #include "engine/backend/sdl/PointerTracker.h"
 #include "engine/backend/sdl/RendererChoice.h"
@@ -85,6 +89,14 @@ public:
 
 private:
     void CreateWindowAndRenderer();
+    // The first frame, with the Runtime's settings at hand: the remembered place, vsync, the icon; then shows the window.
+    void ShowWithPreferences();
+    void HandleWindowEvent(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void RememberPlaceWhenSettled(bool now);
+    void ReadWindowedPlace();
+    // Full screen where no window manager does it: borderless, covering the display.
+    void CoverDisplay();
     glm::vec2 WindowToOutput(glm::vec2 windowPoint) const;
     void SaveScreenshot();
 
@@ -98,10 +110,16 @@ private:
     std::unique_ptr<OpenAlDevice> m_audio;
     std::unique_ptr<SdlPlatform> m_platform;
     PointerTracker m_pointer;
+    GamepadFinger m_gamepad;
     std::function<PointerSample()> m_pointerScript;  // the bot's finger, instead of the mouse
     std::uint64_t m_lastCounter = 0;
     bool m_textInput = false;
     bool m_isScreenshotSaved = false;
+    bool m_shown = false;
+    glm::ivec2 m_windowedPosition{0, 0};  // the last place and size out of full screen
+    glm::ivec2 m_windowedSize{0, 0};
+    std::uint64_t m_placeChangedAt = 0;   // performance counter of an unsaved move or resize; 0: saved
+    bool m_coveringDisplay = false;       // full screen done by the window itself
 };
 
 }  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/runtime/Preference.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> Stored(std::string_view key) {
+    if (!Runtime::HasCurrent() || !Runtime::Settings().HasKey(key)) return std::nullopt;
+    return Runtime::Settings().GetString(key);
+}
+
+void Store(std::string_view key, std::string_view text) {
+    if (!Runtime::HasCurrent()) return;
+    Runtime::Settings().SetString(key, text);
+    Runtime::Settings().Flush();
+}
+
+}  // namespace
+
+template <>
+bool Preference<bool>::Get() const {
+    std::optional<std::string> text = Stored(m_key);
+    if (text == "1") return true;
+    if (text == "0") return false;
+    return m_fallback;
+}
+
+template <>
+void Preference<bool>::Set(bool value) const { Store(m_key, value ? "1" : "0"); }
+
+template <>
+float Preference<float>::Get() const {
+    std::optional<std::string> text = Stored(m_key);
+    float value = 0.0f;
+    if (!text) return m_fallback;
+    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return error == std::errc() && end == text->data() + text->size() && std::isfinite(value) ? value : m_fallback;
+}
+
+template <>
+void Preference<float>::Set(float value) const { Store(m_key, std::to_string(value)); }
+
+template <>
+std::string Preference<std::string>::Get() const { return Stored(m_key).value_or(m_fallback); }
+
+template <>
+void Preference<std::string>::Set(std::string value) const { Store(m_key, value); }
+
+}  // namespace engine
