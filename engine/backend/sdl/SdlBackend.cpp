@@ -117,7 +117,6 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)
     m_text = std::make_unique<TtfTextRasterizer>(font.empty() ? "WenQuanYi Micro Hei" : font);
     TextRasterizer::Install(m_text.get());
     m_platform = std::make_unique<SdlPlatform>([this] { return CapturePng(); });
-    m_platform->window = m_window;
     if (m_options.dialogAnswer || m_options.offscreen) m_platform->dialogAnswer = m_options.dialogAnswer;
     m_lastCounter = SDL_GetPerformanceCounter();
     Log::Info("Window: " + rendererName() + " renderer, output " + std::to_string(outputSize().x) + "x" + std::to_string(outputSize().y));
@@ -261,6 +260,13 @@ glm::vec2 SdlBackend::WindowToOutput(glm::vec2 windowPoint) const {
 void SdlBackend::HandleEvent(const SDL_Event& event) {
     PixelRect area = gameArea();
     glm::vec2 output(outputSize());
+    if (ChoiceDialog* dialog = m_platform->dialog()) {
+        glm::vec2 point = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ? WindowToOutput({event.button.x, event.button.y})
+                          : event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ? glm::vec2(event.tfinger.x, event.tfinger.y) * output
+                                                                                         : glm::vec2(0.0f);
+        // While a question is open it takes the pointer and the keys; the game sees no finger.
+        if (dialog->HandleEvent(event, point, area)) return;
+    }
     switch (event.type) {
         case SDL_QUIT: Platform::Quit(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
@@ -353,6 +359,7 @@ void SdlBackend::PollInput() {
     if (!m_shown) ShowWithPreferences();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    m_platform->ResolveDialog();
     bool wantsText = EventSystem::WantsTextInput();
     if (wantsText != m_textInput) {
         wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -384,6 +391,7 @@ void SdlBackend::Render() {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     m_frame->Draw({area.x, area.y, area.width, area.height});
+    if (ChoiceDialog* dialog = m_platform->dialog()) dialog->Draw(m_renderer, m_frame->textures(), area);
     m_statsOverlay->Draw(m_renderer, m_frame->textures(), {area.x, area.y, area.width, area.height});
     SDL_RenderFlush(m_renderer);
     const Clock::time_point drawn = Clock::now();

@@ -16,18 +16,14 @@ void SdlPlatform::ShowTwoChoiceDialog(const std::string& title, const std::strin
                                       const std::string& noLabel, std::function<void(bool)> answered) {
     if (dialogAnswer) return answered(*dialogAnswer);
     if (dialogScript) return answered(dialogScript());
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, noLabel.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yesLabel.c_str()},
-    };
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, title.c_str(), message.c_str(), 2, buttons, nullptr};
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        Log::Warning("Dialog \"" + title + "\" cannot be shown (" + SDL_GetError() + "); pass --consent accept|refuse");
-        return;
-    }
-    // Closing the box without a choice counts as the second choice, as the escape key does.
-    answered(pressed == 1);
+    if (m_dialog) Log::Warning("Dialog \"" + title + "\" replaces one that was not answered");
+    m_dialog = std::make_unique<ChoiceDialog>(title, message, yesLabel, noLabel, std::move(answered));
+}
+
+void SdlPlatform::ResolveDialog() {
+    if (!m_dialog || !m_dialog->answer()) return;
+    std::unique_ptr<ChoiceDialog> answered = std::move(m_dialog);
+    answered->Resolve();
 }
 
 std::string SdlPlatform::ClipboardText() {

@@ -1,13 +1,14 @@
 #pragma once
-// SdlPlatform: the desktop's platform services: web pages (SDL_OpenURL), the native two-choice
-// dialog (SDL_ShowMessageBox), the clipboard, and screen capture (the current frame drawn
+// SdlPlatform: the desktop's platform services: web pages (SDL_OpenURL), the two-choice dialog
+// (drawn in the game's window by ChoiceDialog: a system message box blocks the frame loop, ignores
+// SIGTERM and may come out empty or off screen), the clipboard, and screen capture (the current frame drawn
 // offscreen, as PNG). Offscreen runs answer dialogs from dialogAnswer, as headless runs do.
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "engine/backend/sdl/ChoiceDialog.h"
 #include "engine/platform/Platform.h"
-
-struct SDL_Window;
 
 namespace engine {
 
@@ -23,15 +24,19 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::vector<std::uint8_t> CaptureScreenPng() override { return m_capture(); }
 
+    // The open dialog, or none. The backend gives it the input and draws it.
+    ChoiceDialog* dialog() { return m_dialog.get(); }
+    // Closes an answered dialog and calls back with its answer.
+    void ResolveDialog();
+
     // When set, dialogs are not shown but answered with this (offscreen runs, --consent).
     std::optional<bool> dialogAnswer;
     // When set (and no fixed answer), presses a dialog's button in place of the person (the bot).
     std::function<bool()> dialogScript;
-    // The window dialogs belong to (none: free-standing).
-    SDL_Window* window = nullptr;
 
 private:
     std::function<std::vector<std::uint8_t>()> m_capture;
+    std::unique_ptr<ChoiceDialog> m_dialog;
 };
 
 }  // namespace engine
