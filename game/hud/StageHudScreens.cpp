@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RawImage.h"
+#include "game/base/UiScale.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
 
@@ -23,8 +24,12 @@ engine::Button& MakePanelButton(ui::Piece piece, const char* label, std::functio
 void BuildPauseMenu(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons) {
     // It takes the touches so that play underneath takes none.
     engine::Image& panel = ui::Piece(canvas, "PauseMenu").Fill().CatchesTouches().Image({0.04f, 0.04f, 0.1f, 0.85f});
-    MakePanelButton(ui::Piece(panel.transform(), "Continue").At({0.0f, 100.0f}), "CONTINUE", buttons.onPauseClose);
-    MakePanelButton(ui::Piece(panel.transform(), "GiveUp").At({0.0f, -80.0f}), "GIVE UP", buttons.onPauseGiveUp);
+    // Escape, P, Space and Return all go back to the run from here.
+    engine::Button& resume = MakePanelButton(ui::Piece(panel.transform(), "Continue").At({0.0f, 100.0f}), "CONTINUE", buttons.onPauseClose);
+    for (engine::Command key : {engine::Command::Back, engine::Command::Pause, engine::Command::Submit}) resume.AnswerCommand(key);
+    engine::Button& giveUp = MakePanelButton(ui::Piece(panel.transform(), "GiveUp").At({0.0f, -80.0f}), "GIVE UP", buttons.onPauseGiveUp);
+    ApplyUiScale(resume.transform());
+    ApplyUiScale(giveUp.transform());
     parts.m_pauseMenu = &panel.gameObject();
 }
 
@@ -48,8 +53,11 @@ void BuildEndEffect(StageHudParts& parts, engine::Transform& canvas) {
 }  // namespace
 
 void BuildScreens(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons) {
-    parts.m_startButton =
-        &Picture(canvas, "StartButton", "start").At({0.0f, -320.0f}).Size({360.0f, 128.0f}).Button(buttons.onStart);
+    engine::Button& start =
+        Picture(canvas, "StartButton", "start").At({0.0f, -320.0f}).Size({360.0f, 128.0f}).Button(buttons.onStart);
+    start.AnswerCommand(engine::Command::Submit);
+    ApplyUiScale(start.transform());
+    parts.m_startButton = &start;
     BuildResult(parts, canvas);
     BuildEndEffect(parts, canvas);
     BuildPauseMenu(parts, canvas, buttons);

@@ -35,6 +35,7 @@ void BuildScore(StageHudParts& parts, engine::Transform& top, const StageHudButt
     engine::Button& pause =
         Picture(top, "PauseButton", "gf_pu").At({318.0f, SCORE_Y}).Size({64.0f, 64.0f}).Button(buttons.onPause);
     Picture(pause.transform(), "Icon", "stop").Size({36.0f, 36.0f}).Image();
+    pause.AnswerCommand(engine::Command::Pause);  // and Escape, with no back button in reach
     parts.m_pauseButton = &pause;
 }
 

@@ -1,5 +1,6 @@
 #include "game/menu/StageMenuBuilder.h"
 
+#include "game/base/UiScale.h"
 #include "game/menu/MenuManager.h"
 #include "game/ui_kit/UiPiece.h"
 
@@ -19,6 +20,8 @@ MenuUIManager& BuildStageMenu(engine::Transform* parent) {
     };
     engine::Button& button =
         ui::Piece(panel.transform(), "EndButton").Size(END_BUTTON).Button(onPushEnd, {1.0f, 0.945f, 0.784f, 1.0f});
+    button.AnswerCommand(engine::Command::Submit);
+    ApplyUiScale(button.transform());
     menu.m_endButton = &button;
     ui::Piece(button.transform(), "Label").Size(END_BUTTON).Text("RETRY", 52, {0.1f, 0.07f, 0.19f, 1.0f});
 

@@ -1,3 +1,4 @@
+#include "game/base/UiScale.h"
 #include "game/scenes/ApplicationTemplate.h"
 
 #include <algorithm>
@@ -116,8 +117,11 @@ void AddDialog(engine::GameObject& root) {
         ui::Piece(canvas.transform(), "Panel").Size({560.0f, 360.0f}).CatchesTouches().Image({0.12f, 0.12f, 0.16f, 1.0f});
     engine::Text& text = ui::Piece(panel.transform(), "Text").At({0.0f, 50.0f}).Size({500.0f, 220.0f}).Text("", 36);
     auto& dialog = root.AddComponent<AppDialogManager>();
-    ui::MakeLabelButton(ui::Piece(panel.transform(), "CloseButton").At({0.0f, -120.0f}).Size({200.0f, 80.0f}), "OK",
-                        [] { AppDialogManager::I()->OnPushClose(); });
+    engine::Button& ok = ui::MakeLabelButton(ui::Piece(panel.transform(), "CloseButton").At({0.0f, -120.0f}).Size({200.0f, 80.0f}),
+                                             "OK", [] { AppDialogManager::I()->OnPushClose(); });
+    ok.AnswerCommand(engine::Command::Submit);
+    ok.AnswerCommand(engine::Command::Back);
+    ApplyUiScale(panel.transform());
     canvas.SetEnabled(false);
     dialog.m_root = engine::Ref<engine::Canvas>(canvas);
     dialog.m_text = engine::Ref<engine::Text>(text);

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "game/base/UiScale.h"
 #include "game/scenes/TitleScene.h"
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
@@ -25,12 +26,14 @@ void BuildTitleScene() {
     auto onPushStart = [title] {
         if (title) title->OnPushStart();
     };
-    ui::Piece(canvas.transform(), "StartButton")
-        .At({0.0f, -320.0f})
-        .Size({360.0f, 128.0f})
-        .Atlas({"StageMain", "start"})
-        .ClickSound()
-        .Button(onPushStart);
+    engine::Button& start = ui::Piece(canvas.transform(), "StartButton")
+                                .At({0.0f, -320.0f})
+                                .Size({360.0f, 128.0f})
+                                .Atlas({"StageMain", "start"})
+                                .ClickSound()
+                                .Button(onPushStart);
+    start.AnswerCommand(engine::Command::Submit);
+    ApplyUiScale(start.transform());
 }
 
 }  // namespace vellomir

@@ -18,6 +18,7 @@
 #include "game/stage/StageManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialUIManager.h"
+#include "game/ui_anim/ReduceFlashing.h"
 
 namespace vellomir {
 namespace {
@@ -61,11 +62,18 @@ engine::Routine StageManager::waitEnd() {
     StageUIManager::I()->ShowEndEffect(true);
     StageUIManager::I()->UpdateEndEffect(1.0f);
     PlaySe(SeId::End2);
-    co_await TweenEndEffect(1.0f, 10.0f, 0.2f, EaseInCubic);
-    co_await TweenEndEffect(10.0f, 5.0f, 0.2f, EaseInCubic);
-    co_await engine::Seconds{0.2f};
-    PlaySe(SeId::End3);
-    co_await TweenEndEffect(5.0f, 201.0f, 0.15f, EaseInCubic);
+    if (REDUCE_FLASHING.Get()) {
+        // The same moments and sounds, one smooth close in place of the pulse and the snap.
+        co_await TweenEndEffect(1.0f, 201.0f, 0.6f, EaseInCubic);
+        PlaySe(SeId::End3);
+        co_await engine::Seconds{0.15f};
+    } else {
+        co_await TweenEndEffect(1.0f, 10.0f, 0.2f, EaseInCubic);
+        co_await TweenEndEffect(10.0f, 5.0f, 0.2f, EaseInCubic);
+        co_await engine::Seconds{0.2f};
+        PlaySe(SeId::End3);
+        co_await TweenEndEffect(5.0f, 201.0f, 0.15f, EaseInCubic);
+    }
     StageUIManager::I()->ShowEndEffect(false);
     StageUIManager::I()->ShowResultBack(true);
     SetCamerasEnabled(false);

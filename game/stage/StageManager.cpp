@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Preference.h"
 #include "game/app/FadeManager.h"
 #include "game/app/InputManager.h"
 #include "game/enemy/EnemyBase.h"
@@ -27,6 +29,8 @@
 
 namespace vellomir {
 namespace {
+
+const engine::Preference<bool> PAUSE_IN_BACKGROUND{"Play.PauseInBackground", true, "pause a run when the window loses the focus"};
 
 // A float in its shortest round-trip form, as the debug lines print numbers.
 std::string FloatText(float value) {
@@ -128,7 +132,14 @@ void StageManager::Update() {
         case PHASE::SWIPE:
             if (!IsTutorialShown()) UpdateLight();
             break;
-        case PHASE::PLAY: UpdatePlay(); break;
+        case PHASE::PLAY:
+            // A player who turned to another window has not left the run: it waits for them.
+            if (!engine::Platform::IsFocused() && PAUSE_IN_BACKGROUND.Get()) {
+                OnPushPause();
+                break;
+            }
+            UpdatePlay();
+            break;
         case PHASE::RESULT: UpdateResult(); break;
         case PHASE::SHOP: UpdateShop(); break;
         default: break;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/ui_anim/ReduceFlashing.h"
 
 namespace vellomir {
 
@@ -15,13 +16,17 @@ void ColorAnimRainbow::Start() {
     m_time = 0.0f;
 }
 
+float ColorAnimRainbow::StepTime() const { return REDUCE_FLASHING.Get() ? m_totalTime * GENTLE_SLOWDOWN : m_totalTime; }
+
 engine::Color ColorAnimRainbow::CurrentColor() const {
-    return glm::mix(ColorTable[m_idx1], ColorTable[m_idx2], m_time / m_totalTime);
+    engine::Color color = glm::mix(ColorTable[m_idx1], ColorTable[m_idx2], m_time / StepTime());
+    if (REDUCE_FLASHING.Get()) color = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.0f), GENTLE_PASTEL), color.a);
+    return color;
 }
 
 void ColorAnimRainbow::Update() {
     m_time += engine::Time::deltaTime();
-    if (m_time >= m_totalTime) {
+    if (m_time >= StepTime()) {
         const int count = static_cast<int>(ColorTable.size());
         m_idx1 = (m_idx1 + 1) % count;
         m_idx2 = (m_idx2 + 1) % count;

@@ -40,6 +40,8 @@ protected:
 
 private:
     void Paint(engine::Graphic& graphic, engine::Color color) const;
+    // Seconds from one colour of the table to the next (longer when the player reduces flashing).
+    float StepTime() const;
 };
 
 }  // namespace vellomir

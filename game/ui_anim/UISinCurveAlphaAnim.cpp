@@ -1,5 +1,6 @@
 #include "game/ui_anim/UISinCurveAlphaAnim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,13 +8,17 @@
 
 #include "engine/core/Time.h"
 #include "game/ui_anim/LoopTime.h"
+#include "game/ui_anim/ReduceFlashing.h"
 
 namespace vellomir {
 
 void UISinCurveAlphaAnim::Update() {
-    AdvanceWrapped(m_animTime, engine::Time::deltaTime(), m_totalTime);
-    const float k = std::fabs(std::sin(std::numbers::pi_v<float> * m_animTime / m_totalTime));
-    ApplyAlpha(m_inverse ? glm::mix(m_maxAlpha, m_minAlpha, k) : glm::mix(m_minAlpha, m_maxAlpha, k));
+    const bool gentle = REDUCE_FLASHING.Get();
+    const float total = gentle ? m_totalTime * GENTLE_SLOWDOWN : m_totalTime;
+    const float low = gentle ? std::max(m_minAlpha, GENTLE_MIN_ALPHA * m_maxAlpha) : m_minAlpha;
+    AdvanceWrapped(m_animTime, engine::Time::deltaTime(), total);
+    const float k = std::fabs(std::sin(std::numbers::pi_v<float> * m_animTime / total));
+    ApplyAlpha(m_inverse ? glm::mix(m_maxAlpha, low, k) : glm::mix(low, m_maxAlpha, k));
 }
 
 }  // namespace vellomir

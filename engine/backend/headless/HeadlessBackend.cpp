@@ -20,6 +20,8 @@ HeadlessBackend::HeadlessBackend(glm::ivec2 screenSize) : m_screenSize(screenSiz
 
 void HeadlessBackend::PollInput() {
     Input::SetScreenSize(m_screenSize);
+    for (Command command : m_commands) Input::ReportCommand(command);
+    m_commands.clear();
     if (m_exactTouches) {
         if (!m_exactTouches->empty()) m_pointer.position = m_exactTouches->front().position;
         Input::SetTouches(std::move(*m_exactTouches));

@@ -50,6 +50,8 @@ public:
     void SetDialogScript(std::function<bool()> script) override { m_platform.dialogScript = std::move(script); }
     // The next frame gets exactly these touches (phases as given), once.
     void ScriptTouchesOnce(std::vector<Touch> touches) { m_exactTouches = std::move(touches); }
+    // The next frame sees this key command pressed (as Escape, Space or P would), once.
+    void PressCommandOnce(Command command) { m_commands.push_back(command); }
 
 private:
     HeadlessPlatform m_platform;
@@ -57,6 +59,7 @@ private:
     PointerSample m_pointer;
     std::function<PointerSample()> m_script;
     std::optional<std::vector<Touch>> m_exactTouches;
+    std::vector<Command> m_commands;
 };
 
 }  // namespace engine

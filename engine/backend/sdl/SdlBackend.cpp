@@ -315,7 +315,8 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             m_pointer.Cancel();
-            Platform::SetFocused(false);
+            // The bot's finger never leaves: only a person turns to another window.
+            if (!m_pointerScript) Platform::SetFocused(false);
             if (m_audio && MUTE_IN_BACKGROUND.Get()) m_audio->SetMuted(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
