@@ -78,7 +78,15 @@ std::optional<SettingsOpenFailure> OpenSettingsDatabase(const std::filesystem::p
     // delete its journal, so a damaged file is set aside whole.
     database->KeepJournalOnClose(true);
     // The first statement is the first read of the file: a file that is no database fails here.
-    const std::optional<std::string> check = database->QueryText("PRAGMA integrity_check", status);
+    std::optional<std::string> check = database->QueryText("PRAGMA integrity_check", status);
+    // A read-only file in a folder we may not write: SQLite cannot make the "-shm" it reads with
+    // (the file is in WAL mode), yet nothing can change the file, so it is read as it stands.
+    if (!check && status.IsReadOnly()) {
+        database.reset();
+        status = SqliteDatabase::OpenImmutable(file, database);
+        if (!status.Ok()) return FailureOf(status, "cannot open it to read");
+        check = database->QueryText("PRAGMA integrity_check", status);
+    }
     if (!check) return FailureOf(status, "cannot check it");
     if (*check != "ok") return SettingsOpenFailure{true, "integrity check: " + OneLine(*check)};
     if (std::optional<SettingsOpenFailure> shape = CheckTableShape(*database)) return shape;

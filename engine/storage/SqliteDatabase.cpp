@@ -16,11 +16,26 @@ SqliteStatus MakeStatus(int code, sqlite3* connection) {
     return {primary, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code)};
 }
 
+// A path as a "file:" URI: every byte but the unreserved ones and '/' percent-encoded.
+std::string FileUri(const std::filesystem::path& file) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) uri += static_cast<char>(c);
+        else uri += {'%', HEX[c >> 4], HEX[c & 0xf]};
+    }
+    return uri;
+}
+
 }  // namespace
 
 bool SqliteStatus::Ok() const { return code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE; }
 
 bool SqliteStatus::IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+bool SqliteStatus::IsReadOnly() const { return code == SQLITE_READONLY; }
 
 SqliteStatement::SqliteStatement(sqlite3_stmt* statement, sqlite3* connection)
     : m_statement(statement), m_connection(connection) {}
@@ -60,9 +75,16 @@ std::string SqliteStatement::Column(int column) const {
 long long SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(m_statement, column); }
 
 SqliteStatus SqliteDatabase::Open(const std::filesystem::path& file, std::unique_ptr<SqliteDatabase>& out) {
+    return OpenAs(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, out);
+}
+
+SqliteStatus SqliteDatabase::OpenImmutable(const std::filesystem::path& file, std::unique_ptr<SqliteDatabase>& out) {
+    return OpenAs(FileUri(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, out);
+}
+
+SqliteStatus SqliteDatabase::OpenAs(const std::string& name, int flags, std::unique_ptr<SqliteDatabase>& out) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const SqliteStatus status = MakeStatus(code, connection);
+    const SqliteStatus status = MakeStatus(sqlite3_open_v2(name.c_str(), &connection, flags, nullptr), connection);
     if (!status.Ok()) {
         sqlite3_close(connection);
         return status;

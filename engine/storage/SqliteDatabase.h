@@ -20,6 +20,8 @@ struct SqliteStatus {
     bool Ok() const;
     // The file is not a database or its pages do not hold together.
     bool IsDamage() const;
+    // SQLite needed to write (a journal beside a read-only file, say) and may not.
+    bool IsReadOnly() const;
 };
 
 class SqliteStatement {
@@ -51,6 +53,9 @@ class SqliteDatabase {
 public:
     // Opens (creating if missing) a database file for reading and writing.
     static SqliteStatus Open(const std::filesystem::path& file, std::unique_ptr<SqliteDatabase>& out);
+    // Opens a file only to read, as one nothing changes while it is open: no lock and no "-shm",
+    // so a file in a folder we may not write is still read (a "-wal" beside it is not).
+    static SqliteStatus OpenImmutable(const std::filesystem::path& file, std::unique_ptr<SqliteDatabase>& out);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -68,6 +73,7 @@ public:
 
 private:
     explicit SqliteDatabase(sqlite3* connection) : m_connection(connection) {}
+    static SqliteStatus OpenAs(const std::string& name, int flags, std::unique_ptr<SqliteDatabase>& out);
     SqliteStatus StatusOf(int code) const;
 
     sqlite3* m_connection;

@@ -148,28 +148,36 @@ void BecomeUnprivileged() {
     ASSERT_EQ(setuid(65534), 0);
 }
 
+// In a folder we may not write (there SQLite cannot make the file's "-shm"), and in one we may
+// (in that order: the second leaves a "-shm" behind).
 TEST_F(SettingsStoreTest, ReadOnlyFileIsReadAndSaysEverySaveIsLost) {
+    namespace fs = std::filesystem;
     {
         SettingsStore store(File());
         store.SetString("gold", "120");
     }
-    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms::all);
-    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
-    InChild([this] {
-        BecomeUnprivileged();
-        LogCapture log;
-        SettingsStore store(File());
-        EXPECT_EQ(store.GetString("gold"), "120");
-        EXPECT_EQ(store.SaveProblem(), "settings.db is read-only");
-        store.SetString("gold", "130");
-        EXPECT_FALSE(store.Flush());
-        EXPECT_FALSE(store.Flush());
-        EXPECT_EQ(store.GetString("gold"), "130");
-        EXPECT_EQ(store.FailedSaves(), 2);
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_TRUE(log.Contains("read-only"));
-    });
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(File(), readOnly);
+    const fs::perms readOnlyFolder = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    for (const fs::perms folder : {readOnlyFolder, fs::perms::all}) {
+        SCOPED_TRACE(static_cast<int>(folder));
+        fs::permissions(m_folder.Path(), folder);
+        InChild([this] {
+            BecomeUnprivileged();
+            LogCapture log;
+            SettingsStore store(File());
+            EXPECT_EQ(store.GetString("gold"), "120");
+            EXPECT_EQ(store.SaveProblem(), "settings.db is read-only");
+            store.SetString("gold", "130");
+            EXPECT_FALSE(store.Flush());
+            EXPECT_FALSE(store.Flush());
+            EXPECT_EQ(store.GetString("gold"), "130");
+            EXPECT_EQ(store.FailedSaves(), 2);
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.Contains("read-only"));
+        });
+    }
+    fs::permissions(m_folder.Path(), fs::perms::all);
     EXPECT_EQ(SettingsStore(File()).GetString("gold"), "120");
 }
 
