@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/routine/RoutineMemory.h"
 #include "engine/routine/Scheduler.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ namespace engine {
 bool RoutineHandle::IsRunning() const {
     return m_id != 0 && World::HasCurrent() && World::Current().Routines().IsRunning(*this);
 }
+
+void* Routine::promise_type::operator new(std::size_t size) { return routine_memory::Allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { routine_memory::Free(frame, size); }
 
 void Routine::promise_type::unhandled_exception() {
     Log::Error("a routine threw an exception; routines must not throw");

@@ -12,6 +12,7 @@
 // warning: a routine dies with its owner (destroyed or deactivated) without resuming; locals that
 // point at other objects must be Refs.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -47,6 +48,10 @@ public:
         std::uint64_t awaitedRoutine = 0; // Routine
         std::uint64_t ownerSlot = 0;      // set by the scheduler, used to start children
         std::uint32_t ownerGeneration = 0;
+
+        // Frames come from recycled blocks (RoutineMemory): starting a routine is routine in play.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -18,7 +18,16 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Handle owner) {
     coroutine.promise().ownerGeneration = owner.generation;
     std::uint64_t id = m_nextId++;
     m_entries.emplace(id, Entry{coroutine, owner});
-    m_byOwner[OwnerKey(owner)].push_back(id);
+    if (owner.index >= m_byOwner.size()) m_byOwner.resize(owner.index + 1);
+    Owned& owned = m_byOwner[owner.index];
+    if (owned.generation != owner.generation) {
+        // The slot's last owner is gone; its routines were stopped when it was torn down.
+        if (!owned.ids.empty()) --m_ownerCount;
+        owned.ids.clear();
+        owned.generation = owner.generation;
+    }
+    if (owned.ids.empty()) ++m_ownerCount;
+    owned.ids.push_back(id);
     Resume(id);
     Sweep();
     return RoutineHandle(id);
@@ -30,9 +39,15 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (m_running == 0) Sweep();
 }
 
+RoutineScheduler::Owned* RoutineScheduler::OwnedBy(Handle owner) {
+    if (owner.index >= m_byOwner.size()) return nullptr;
+    Owned& owned = m_byOwner[owner.index];
+    return owned.generation == owner.generation && !owned.ids.empty() ? &owned : nullptr;
+}
+
 void RoutineScheduler::StopOwnedBy(Handle owner) {
-    if (auto owned = m_byOwner.find(OwnerKey(owner)); owned != m_byOwner.end())
-        for (std::uint64_t id : owned->second) MarkStopped(id, m_entries.at(id));
+    if (Owned* owned = OwnedBy(owner))
+        for (std::uint64_t id : owned->ids) MarkStopped(id, m_entries.at(id));
     if (m_running == 0) Sweep();
 }
 
@@ -92,16 +107,17 @@ void RoutineScheduler::Sweep() {
     if (m_running != 0 || m_sweeping || m_stopped.empty()) return;  // never destroy a frame that is executing
     m_sweeping = true;
     // A frame's destructors may stop more routines: sweep until none is left, each batch in start order.
-    std::vector<std::uint64_t> batch;
+    std::vector<std::uint64_t>& batch = m_batch;
     while (!m_stopped.empty()) {
         batch.swap(m_stopped);
         std::sort(batch.begin(), batch.end());
         for (std::uint64_t id : batch) {
             auto it = m_entries.find(id);
             auto coroutine = it->second.coroutine;
-            auto owned = m_byOwner.find(OwnerKey(it->second.owner));
-            std::erase(owned->second, id);
-            if (owned->second.empty()) m_byOwner.erase(owned);
+            if (Owned* owned = OwnedBy(it->second.owner)) {
+                std::erase(owned->ids, id);
+                if (owned->ids.empty()) --m_ownerCount;
+            }
             m_entries.erase(it);
             coroutine.destroy();
         }

@@ -1,13 +1,15 @@
 #pragma once
 // RoutineScheduler: keeps every running routine with its owner and resumes the due ones.
 // Routines are also indexed by owner, so stopping a component's routines (every deactivation and
-// teardown does) costs what that component runs, not what the whole world runs.
+// teardown does) costs what that component runs, not what the whole world runs. The books keep their
+// memory (RoutineMemory, kept buffers), so starting and stopping routines allocates nothing once grown.
+#include <functional>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineMemory.h"
 
 namespace engine {
 
@@ -25,7 +27,7 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     std::size_t Count() const { return m_entries.size(); }
     // How many owners have routines on the books (running or stopped and not yet swept).
-    std::size_t OwnerCount() const { return m_byOwner.size(); }
+    std::size_t OwnerCount() const { return m_ownerCount; }
 
     // The frame's routine pass: resumes every routine whose wait is over.
     void ResumeDue();
@@ -36,15 +38,23 @@ private:
         Handle owner;
         bool stopped = false;
     };
-    static std::uint64_t OwnerKey(Handle owner) { return (std::uint64_t{owner.index} << 32) | owner.generation; }
+    // The routines of the owner in one object slot (the slot's list keeps its memory for the next owner).
+    struct Owned {
+        std::uint32_t generation = 0;
+        std::vector<std::uint64_t> ids;
+    };
+    Owned* OwnedBy(Handle owner);
     bool IsDue(const Routine::promise_type& promise) const;
     void Resume(std::uint64_t id);
     void MarkStopped(std::uint64_t id, Entry& entry);
     void Sweep();
 
-    std::map<std::uint64_t, Entry> m_entries;  // by start order
-    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> m_byOwner;  // owner key -> its ids
+    using Entries = std::map<std::uint64_t, Entry, std::less<>, routine_memory::Recycled<std::pair<const std::uint64_t, Entry>>>;
+    Entries m_entries;  // by start order
+    std::vector<Owned> m_byOwner;  // by the owner's object slot
+    std::size_t m_ownerCount = 0;  // slots whose list is not empty
     std::vector<std::uint64_t> m_stopped;  // marked stopped, waiting for the sweep
+    std::vector<std::uint64_t> m_batch;    // scratch of Sweep
     std::vector<std::uint64_t> m_due;      // scratch of ResumeDue, kept to spare an allocation a frame
     std::uint64_t m_nextId = 1;
     std::uint64_t m_running = 0;  // the routine being resumed now (0: none)
