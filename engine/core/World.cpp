@@ -158,8 +158,9 @@ void World::RefreshEnableState(Component& component) {
 }
 
 void World::StartPending() {
-    // Components created during this pass wait for the next frame's pass.
-    std::vector<Ref<Component>> pending;
+    // Components created during this pass wait for the next frame's pass. The pass and the queue
+    // trade buffers, so neither allocates once grown.
+    std::vector<Ref<Component>> pending = std::move(m_startBatch);
     pending.swap(m_pendingStart);
     for (auto& ref : pending) {
         Component* c = ref.Get();
@@ -170,6 +171,8 @@ void World::StartPending() {
         c->m_started = true;
         c->Start();
     }
+    pending.clear();
+    m_startBatch = std::move(pending);
 }
 
 void World::SortFrameLists() {
@@ -205,19 +208,23 @@ void World::LateUpdate() {
 void World::Destroy(Object& object) {
     if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
         if (gameObject->m_destroying) return;
-        std::vector<GameObject*> subtree;
-        gameObject->CollectSubtree(subtree, true);
-        for (GameObject* o : subtree) o->m_destroying = true;
+        MarkDestroying(*gameObject);
     } else {
         ENGINE_ASSERT(!dynamic_cast<Transform*>(&object), "a Transform cannot be destroyed: destroy its GameObject");
     }
     m_pendingDestroy.emplace_back(&object);
 }
 
+void World::MarkDestroying(GameObject& object) {
+    object.m_destroying = true;
+    for (Transform* child : object.transform().children()) MarkDestroying(child->gameObject());
+}
+
 void World::FlushDestroyed() {
-    // OnDestroy may destroy more; keep sweeping until nothing is left.
+    // OnDestroy may destroy more; keep sweeping until nothing is left. The batch and the pending list
+    // trade buffers, so a sweep allocates nothing once they have grown.
+    std::vector<Ref<Object>> batch = std::move(m_destroyBatch);
     while (!m_pendingDestroy.empty()) {
-        std::vector<Ref<Object>> batch;
         batch.swap(m_pendingDestroy);
         for (auto& ref : batch) {
             Object* object = ref.Get();
@@ -228,9 +235,12 @@ void World::FlushDestroyed() {
                 TearDown(static_cast<Component&>(*object));
             }
         }
+        batch.clear();
     }
+    m_destroyBatch = std::move(batch);
     if (!m_tornDown.empty()) {
-        auto torn = [&](Component* c) { return m_tornDown.contains(c); };
+        std::sort(m_tornDown.begin(), m_tornDown.end());
+        auto torn = [&](Component* c) { return std::binary_search(m_tornDown.begin(), m_tornDown.end(), c); };
         std::erase_if(m_updateList, torn);
         std::erase_if(m_lateUpdateList, torn);
         m_tornDown.clear();
@@ -268,25 +278,32 @@ void World::TearDown(Component& component) {
     m_routines->StopOwnedBy(component.GetHandle());
     if (owner.activeInHierarchy()) SendDisable(component);
     if (component.m_awoken) component.OnDestroy();
-    m_tornDown.insert(&component);
+    m_tornDown.push_back(&component);
     auto& list = owner.m_components;
     list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));
 }
 
 void World::TearDown(GameObject& object) {
-    // Children first, so a parent's OnDestroy never sees half-gone descendants.
-    std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) TearDown(child->gameObject());
+    // Children first, so a parent's OnDestroy never sees half-gone descendants. The lists are copied
+    // (hooks may change them) onto one kept stack, m_tearDownStack, each call using the part above
+    // what its callers hold.
+    std::vector<Component*>& stack = m_tearDownStack;
+    const std::size_t base = stack.size();
+    for (Transform* child : object.transform().children()) stack.push_back(child);
+    const std::size_t childEnd = stack.size();
+    for (std::size_t i = base; i < childEnd; ++i) TearDown(static_cast<Transform*>(stack[i])->gameObject());
+    stack.resize(base);
 
-    std::vector<Component*> components;
-    for (const auto& c : object.m_components) components.push_back(c.get());
-    for (Component* c : components) {
-        m_routines->StopOwnedBy(c->GetHandle());
-        if (object.activeInHierarchy()) SendDisable(*c);
+    for (const auto& c : object.m_components) stack.push_back(c.get());
+    const std::size_t end = stack.size();
+    for (std::size_t i = base; i < end; ++i) {
+        m_routines->StopOwnedBy(stack[i]->GetHandle());
+        if (object.activeInHierarchy()) SendDisable(*stack[i]);
     }
-    for (Component* c : components)
-        if (c->m_awoken) c->OnDestroy();
-    m_tornDown.insert(components.begin(), components.end());
+    for (std::size_t i = base; i < end; ++i)
+        if (stack[i]->m_awoken) stack[i]->OnDestroy();
+    m_tornDown.insert(m_tornDown.end(), stack.begin() + static_cast<std::ptrdiff_t>(base), stack.begin() + static_cast<std::ptrdiff_t>(end));
+    stack.resize(base);
 
     bool wasRoot = object.transform().parent() == nullptr;
     object.transform().DetachFromParent();

@@ -67,6 +67,7 @@ private:
     void SendEnable(Component& component);
     void SendDisable(Component& component);
     void Awaken(Component& component);
+    void MarkDestroying(GameObject& object);
     void TearDown(GameObject& object);
     void TearDown(Component& component);
     void SortFrameLists();
@@ -86,9 +87,12 @@ private:
     std::vector<Component*> m_updateList;
     std::vector<Component*> m_lateUpdateList;
     bool m_frameListsDirty = false;
-    std::unordered_set<Component*> m_tornDown;  // freed this sweep; dropped from the lists after it
+    std::vector<Component*> m_tornDown;  // freed this sweep; dropped from the lists after it
     std::vector<Ref<Component>> m_pendingStart;
+    std::vector<Ref<Component>> m_startBatch;    // StartPending's kept buffer
     std::vector<Ref<Object>> m_pendingDestroy;
+    std::vector<Ref<Object>> m_destroyBatch;     // FlushDestroyed's kept buffer
+    std::vector<Component*> m_tearDownStack;     // TearDown's kept copies of child and component lists
     std::unique_ptr<RoutineScheduler> m_routines;
     World* m_previous = nullptr;
 };

@@ -143,7 +143,8 @@ void Physics::FindPairs(std::vector<Found>& out) {
     }
 
     auto test = [&](const Entry& a, const Entry& b) {
-        if (&a.collider->gameObject() == &b.collider->gameObject() || !BoxesOverlap(a, b)) return;
+        // The boxes first: they are in the entries, the objects are a pointer away.
+        if (!BoxesOverlap(a, b) || &a.collider->gameObject() == &b.collider->gameObject()) return;
         if (!Overlaps(a.volume, b.volume)) return;
         Collider* first = a.collider;
         Collider* second = b.collider;
@@ -216,9 +217,11 @@ void Physics::Step() {
     for (const Contact& contact : m_ended) Dispatch(EventKind::Exit, contact);
     for (const auto& [kind, index] : m_events) Dispatch(kind, m_contacts[index]);
     m_isDispatching = false;
-    std::vector<std::function<void()>> deferred = std::move(m_afterContacts);
-    m_afterContacts.clear();
+    std::vector<std::function<void()>> deferred = std::move(m_afterContactsBatch);  // trade buffers
+    deferred.swap(m_afterContacts);
     for (auto& work : deferred) work();
+    deferred.clear();
+    m_afterContactsBatch = std::move(deferred);
 }
 
 void Physics::AfterContacts(std::function<void()> work) {

@@ -86,7 +86,7 @@ private:
     std::uint32_t m_layerMasks[32];
     Physics* m_previous = nullptr;
     bool m_isDispatching = false;
-    std::vector<std::function<void()>> m_afterContacts;
+    std::vector<std::function<void()>> m_afterContacts, m_afterContactsBatch;
 };
 
 }  // namespace engine

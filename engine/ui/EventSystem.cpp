@@ -53,8 +53,8 @@ void CollectGraphics(Transform& node, bool isRoot, std::vector<Graphic*>& out) {
     if (!object.activeInHierarchy() || object.IsDestroying()) return;
     if (!isRoot)
         if (auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->enabled()) out.push_back(graphic);
+    for (const auto& component : object.components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled()) out.push_back(graphic);
     for (Transform* child : node.children()) CollectGraphics(*child, false, out);
 }
 
@@ -171,8 +171,9 @@ const std::vector<Canvas*>& EventSystem::SortedCanvases() {
     return canvases;
 }
 
-std::vector<Graphic*> EventSystem::DrawList(Canvas& canvas) {
-    std::vector<Graphic*> graphics;
+const std::vector<Graphic*>& EventSystem::DrawList(Canvas& canvas) {
+    static std::vector<Graphic*> graphics;
+    graphics.clear();
     CollectGraphics(canvas.transform(), true, graphics);
     return graphics;
 }

@@ -39,8 +39,8 @@ public:
     // frame's calls allocate nothing): walk it before asking again.
     static const std::vector<Canvas*>& SortedCanvases();
     // The graphics a canvas draws now, in draw order (inactive objects, disabled components and
-    // disabled nested canvases left out).
-    static std::vector<Graphic*> DrawList(Canvas& canvas);
+    // disabled nested canvases left out). Kept and rebuilt by each call, like SortedCanvases.
+    static const std::vector<Graphic*>& DrawList(Canvas& canvas);
     // The topmost hit-taking graphic under a screen point, or none.
     static Graphic* RaycastTopmost(glm::vec2 screenPoint);
     // True when the finger is over a hit-taking graphic.

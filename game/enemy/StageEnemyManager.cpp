@@ -209,7 +209,9 @@ void StageEnemyManager::EntryEnemy(EnemyBase* enemy) {
 bool StageEnemyManager::IsAllDeath() const { return EnemyNum() == 0; }
 
 void StageEnemyManager::AllEndDamage() {
-    for (EnemyBase* enemy : Enemies()) enemy->EndDamage();
+    // EndDamage leaves the registry as it is, so no copy of the list (this runs at every lift).
+    for (const engine::Ref<EnemyBase>& ref : m_enemies)
+        if (EnemyBase* enemy = ref.Get()) enemy->EndDamage();
 }
 
 void StageEnemyManager::AllDamage(int damage) {
