@@ -22,6 +22,9 @@ struct State {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Resource>> cache;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Resource>> provided;
     std::set<ResourceMiss> misses;
+    // Looked for and not found: not searched again (a search is a file check per root and extension,
+    // and a ghost asks for its death frames at every death) until the roots or the misses are reset.
+    std::set<std::pair<std::type_index, std::string>> absent;
 };
 
 std::shared_ptr<Resource> LoadText(const std::filesystem::path& file, const std::string&) {
@@ -70,6 +73,7 @@ std::vector<std::filesystem::path> Resources::DefaultRoots() {
 void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
     TheState().roots = std::move(roots);
     TheState().cache.clear();
+    TheState().absent.clear();
 }
 
 const std::vector<std::filesystem::path>& Resources::Roots() { return TheState().roots; }
@@ -104,6 +108,7 @@ std::shared_ptr<Resource> Resources::LoadAs(std::type_index type, const std::str
     State& state = TheState();
     if (auto provided = state.provided.find({type, path}); provided != state.provided.end()) return provided->second;
     if (auto cached = state.cache.find({type, path}); cached != state.cache.end()) return cached->second;
+    if (state.absent.contains({type, path})) return nullptr;
     auto loader = state.loaders.find(type);
     ENGINE_ASSERT(loader != state.loaders.end(),
                   "no loader registered for " + TypeName(type) + ": register one (the backend does for textures and clips)");
@@ -111,6 +116,7 @@ std::shared_ptr<Resource> Resources::LoadAs(std::type_index type, const std::str
     if (!file) {
         Log::Warning("Resources: nothing found at \"" + path + "\" (" + TypeName(type) + ")");
         RecordMiss(type, path);
+        state.absent.insert({type, path});
         return nullptr;
     }
     std::shared_ptr<Resource> resource = loader->second.loader(*file, path);
@@ -129,7 +135,10 @@ std::vector<ResourceMiss> Resources::Misses() {
 
 void Resources::RecordMiss(std::type_index type, const std::string& path) { TheState().misses.insert({TypeName(type), path}); }
 
-void Resources::ClearMisses() { TheState().misses.clear(); }
+void Resources::ClearMisses() {
+    TheState().misses.clear();
+    TheState().absent.clear();  // so the misses from now on are recorded again
+}
 
 int Resources::UnloadUnused() {
     int dropped = 0;
@@ -144,6 +153,7 @@ int Resources::UnloadUnused() {
 void Resources::Clear() {
     TheState().cache.clear();
     TheState().provided.clear();
+    TheState().absent.clear();
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 // A path names a file without its extension; each resource type registers the extensions it reads
 // and a loader. The roots are searched in order (the source assets/, the generated assets of the
 // build, the installed share folder) and the first file found wins. Loaded resources are cached per
-// type and path. A missing path gives nullptr and one log line.
+// type and path. A missing path gives nullptr and one log line; it is not searched for again
+// until the roots change or the misses are cleared.
 #include <filesystem>
 #include <functional>
 #include <map>

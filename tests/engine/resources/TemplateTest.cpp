@@ -142,6 +142,18 @@ TEST_F(Templates, WrongShapesAreRefusedNamingTheFileAndTheField) {
         EXPECT_TRUE(line.find("/Bad/") != std::string::npos || line.find("Broken.json") != std::string::npos) << line;
 }
 
+TEST_F(Templates, AMissingPathIsLookedForOnceUntilTheRootsChange) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Data/Later"), nullptr);
+    std::filesystem::create_directories(root / "Data");
+    std::ofstream(root / "Data" / "Later.txt") << "here now";
+    EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Data/Later"), nullptr);  // not searched again
+    engine::Resources::SetRoots({root});
+    auto later = engine::Resources::Load<engine::TextAsset>("Data/Later");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->text(), "here now");
+}
+
 TEST_F(Templates, TheAuditFindsResourceFieldsThatNameNothingAndLoadsRecordMisses) {
     auto notes = engine::Resources::Load<engine::Template>("Prefabs/Notes");
     ASSERT_TRUE(notes);
