@@ -202,7 +202,7 @@ void StageManager::ReturnToStart() {
 
     StageEnemyManager& enemies = *StageEnemyManager::I();
     enemies.AllDelete();
-    m_run.m_nowStageNo = s_startStageNo;
+    m_run.m_nowStageNo = StartStageNo();
     enemies.LoadStageData(m_run.m_nowStageNo);
     StageBgManager::I()->Initialize(m_run.m_nowStageNo);
     StageItemManager::I()->Init();

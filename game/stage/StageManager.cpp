@@ -45,8 +45,11 @@ void StageManager::Initialize() {
     // The HUD hides its start button itself when it starts; a HUD built first is told here.
     if (StageUIManager::IsValid()) StageUIManager::I()->ShowStartButton(false);
     m_cameraPos = glm::vec3(0.0f, 0.0f, -StageParamManager::CAMERA_DISTANCE_START);
-    m_run.m_nowStageNo = s_startStageNo;
 }
+
+// A new player's first lessons are those of stage 1 (their ghost is made for it); the chosen start
+// stage comes after them.
+int StageManager::StartStageNo() { return TutorialManager::IsTutorialClear(TutorialId::Attack) ? s_startStageNo : 1; }
 
 // --- Level values ---
 
@@ -61,6 +64,7 @@ void StageManager::Load() { StageEnemyManager::I()->Load(); }
 
 void StageManager::Setup(std::function<void()> onComplete) {
     m_run.m_stageDataManager.Initialize();
+    m_run.m_nowStageNo = StartStageNo();
     StageEnemyManager::I()->LoadStageData(m_run.m_nowStageNo);
     StageBgManager::I()->Initialize(m_run.m_nowStageNo);
     StageItemManager::I()->Init();

@@ -56,6 +56,8 @@ public:
     int NowStageNo() const { return m_run.NowStageNo(); }
     // The stage every run starts at: 1 in play; a designer's --start-stage to look at a later one.
     static inline int s_startStageNo = 1;
+    // The stage a run starts at now: s_startStageNo once the attack lesson is done, 1 before.
+    static int StartStageNo();
     int EnemyCount() const { return m_enemyCount; }
     int BonusCount() const { return m_bonusCount; }
     bool IsBonus() const { return m_run.IsBonus(); }

@@ -9,6 +9,7 @@
 #include "game/enemy/EnemyFamilyChild.h"
 #include "game/enemy/EnemyFamilyCurve.h"
 #include "game/enemy/EnemyShieldMovers.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/game/enemy/StageFixture.h"
 
 namespace stage_test {
@@ -70,6 +71,19 @@ TEST_F(BossStageTest, EachBossArrivesAsItsKindWithItsGuardsAndItsDeathBringsTheN
         EXPECT_EQ(CountOf(c.guard), 0);  // the boss took its guards along
         StageManager::s_startStageNo = 1;
     }
+}
+
+TEST_F(BossStageTest, ANewPlayerTakesTheFirstLessonsOnStageOneBeforeTheChosenStage) {
+    StageManager::s_startStageNo = 38;
+    vellomir::SaveDataManager::I()->userTutorialId() = 0;  // a new player
+    vellomir::SaveDataManager::I()->Save(false);
+    m_game.Launch(vellomir::SceneId::Stage);
+    // The first lesson opens once the stage is set up.
+    ASSERT_TRUE(m_game.RunUntil([] { return vellomir::TutorialManager::IsValid() && vellomir::TutorialManager::I()->IsOpen(); }));
+    EXPECT_EQ(Stage().NowStageNo(), 1);
+    EXPECT_EQ(StageManager::StartStageNo(), 1);
+    vellomir::SaveDataManager::I()->userTutorialId() = static_cast<int>(vellomir::TutorialId::SecondEnd);
+    EXPECT_EQ(StageManager::StartStageNo(), 38);
 }
 
 }  // namespace
