@@ -26,6 +26,7 @@ void Platform::ShowTwoChoiceDialog(const std::string& title, const std::string& 
 std::string Platform::ClipboardText() { return Backend().ClipboardText(); }
 void Platform::SetClipboardText(const std::string& text) { Backend().SetClipboardText(text); }
 std::vector<std::uint8_t> Platform::CaptureScreenPng() { return Backend().CaptureScreenPng(); }
+std::vector<std::string> Platform::PreferredLocales() { return Backend().PreferredLocales(); }
 
 std::optional<std::filesystem::path> Platform::PathInDataFolder(std::string_view name) {
     std::filesystem::path relative(name);

@@ -1,6 +1,7 @@
 #pragma once
 // Platform: what the operating system gives the game: quit, version, web addresses, the player's
-// data folder and files in it, the two-choice dialog, the clipboard and screen capture.
+// data folder and files in it, the two-choice dialog, the clipboard, screen capture and the
+// system's languages.
 // The backend supplies the parts that need a window (PlatformBackend); the rest is here.
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,9 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     // The last presented frame as PNG bytes; empty when there is nothing to capture.
     virtual std::vector<std::uint8_t> CaptureScreenPng() = 0;
+    // The system's languages, most preferred first, as tags like "ja", "zh_TW" or "en_US"; empty
+    // where the system does not say.
+    virtual std::vector<std::string> PreferredLocales() { return {}; }
 };
 
 class Platform {
@@ -42,6 +46,7 @@ public:
     static std::string ClipboardText();
     static void SetClipboardText(const std::string& text);
     static std::vector<std::uint8_t> CaptureScreenPng();
+    static std::vector<std::string> PreferredLocales();
 
     // The player's data folder (settings store, shared pictures). Created on first use.
     static const std::filesystem::path& DataPath() { return s_dataPath; }

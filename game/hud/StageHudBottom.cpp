@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
+#include "game/services/Production.h"
 
 namespace vellomir::stage_hud {
 
@@ -88,12 +89,18 @@ UIItemHelper& BuildItem(engine::Transform& group, const char* name, float x, con
 void BuildPrompts(StageHudParts& parts, engine::Transform& group) {
     engine::RectTransform& touch = ui::Piece(group, "Touch").At({0.0f, -390.0f}).Size({400.0f, 260.0f}).Rect();
     Picture(touch.transform(), "Guide", "touch_guide").At({0.0f, 30.0f}).Size({192.0f, 192.0f}).Image();
-    engine::Text& label = ui::Piece(touch.transform(), "Label").At({0.0f, -100.0f}).Size({400.0f, 56.0f}).Text("TOUCH!", 44);
+    engine::Text& label = ui::Piece(touch.transform(), "Label")
+                              .At({0.0f, -100.0f})
+                              .Size({400.0f, 56.0f})
+                              .Text(std::string(Production::LABEL_TOUCH()), 44);
     ui::AddOutline(label, 2.0f, OUTLINE);
     parts.m_touch = &touch.gameObject();
 
     engine::Text& back =
-        ui::Piece(group, "ReturnToPlay").At({0.0f, -390.0f}).Size({600.0f, 64.0f}).Text("TOUCH TO PLAY", 44);
+        ui::Piece(group, "ReturnToPlay")
+            .At({0.0f, -390.0f})
+            .Size({600.0f, 64.0f})
+            .Text(std::string(Production::LABEL_TOUCH_TO_PLAY()), 44);
     ui::AddOutline(back, 2.0f, OUTLINE);
     auto& blink = back.gameObject().AddComponent<UISinCurveAlphaAnim>();
     blink.m_totalTime = 1.2f;

@@ -5,6 +5,7 @@
 #include "game/base/UiScale.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
+#include "game/services/Production.h"
 
 namespace vellomir::stage_hud {
 
@@ -15,9 +16,9 @@ namespace {
 constexpr glm::vec2 PANEL_BUTTON{360.0f, 110.0f};
 
 // A button of the pause menu where the piece puts it, with its label.
-engine::Button& MakePanelButton(ui::Piece piece, const char* label, std::function<void()> onClick) {
+engine::Button& MakePanelButton(ui::Piece piece, std::string_view label, std::function<void()> onClick) {
     engine::Button& button = piece.Sprite(StageSprite("gf_pu")).Size(PANEL_BUTTON).Button(std::move(onClick));
-    ui::Piece(button.transform(), "Label").Size(PANEL_BUTTON).Text(label, 44);
+    ui::Piece(button.transform(), "Label").Size(PANEL_BUTTON).Text(std::string(label), 44);
     return button;
 }
 
@@ -25,9 +26,11 @@ void BuildPauseMenu(StageHudParts& parts, engine::Transform& canvas, const Stage
     // It takes the touches so that play underneath takes none.
     engine::Image& panel = ui::Piece(canvas, "PauseMenu").Fill().CatchesTouches().Image({0.04f, 0.04f, 0.1f, 0.85f});
     // Escape, P, Space and Return all go back to the run from here.
-    engine::Button& resume = MakePanelButton(ui::Piece(panel.transform(), "Continue").At({0.0f, 100.0f}), "CONTINUE", buttons.onPauseClose);
+    engine::Button& resume = MakePanelButton(ui::Piece(panel.transform(), "Continue").At({0.0f, 100.0f}),
+                                             Production::LABEL_CONTINUE(), buttons.onPauseClose);
     for (engine::Command key : {engine::Command::Back, engine::Command::Pause, engine::Command::Submit}) resume.AnswerCommand(key);
-    engine::Button& giveUp = MakePanelButton(ui::Piece(panel.transform(), "GiveUp").At({0.0f, -80.0f}), "GIVE UP", buttons.onPauseGiveUp);
+    engine::Button& giveUp = MakePanelButton(ui::Piece(panel.transform(), "GiveUp").At({0.0f, -80.0f}),
+                                             Production::LABEL_GIVE_UP(), buttons.onPauseGiveUp);
     ApplyUiScale(resume.transform());
     ApplyUiScale(giveUp.transform());
     parts.m_pauseMenu = &panel.gameObject();

@@ -3,6 +3,7 @@
 #include "game/base/UiScale.h"
 #include "game/menu/MenuManager.h"
 #include "game/ui_kit/UiPiece.h"
+#include "game/services/Production.h"
 
 namespace vellomir {
 
@@ -23,7 +24,9 @@ MenuUIManager& BuildStageMenu(engine::Transform* parent) {
     button.AnswerCommand(engine::Command::Submit);
     ApplyUiScale(button.transform());
     menu.m_endButton = &button;
-    ui::Piece(button.transform(), "Label").Size(END_BUTTON).Text("RETRY", 52, {0.1f, 0.07f, 0.19f, 1.0f});
+    ui::Piece(button.transform(), "Label")
+        .Size(END_BUTTON)
+        .Text(std::string(Production::LABEL_RETRY()), 52, {0.1f, 0.07f, 0.19f, 1.0f});
 
     menu.ShowEndButtons(false);
     return menu;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/data/GlobalDataManager.h"
 #include "game/data/StartupFault.h"
+#include "game/save/FirstLanguage.h"
 #include "game/save/OnlineSaveDataManager.h"
 #include "game/save/SaveSecrets.h"
 #include "game/save/SavedLevelCheck.h"
@@ -71,7 +73,7 @@ void SaveDataManager::Load() {
 void SaveDataManager::LoadStored() {
     engine::SettingsStore& store = Store();
     if (!store.HasKey(SaveDataKey)) {
-        ResetGameData();
+        StartNewGame();
         return;
     }
     const std::string stored = store.GetString(SaveDataKey);
@@ -98,7 +100,7 @@ void SaveDataManager::LoadStored() {
                 Quoted(SetAside(previous));
     }
     engine::Log::Error(line + "; a new game begins");
-    ResetGameData();
+    StartNewGame();
 }
 
 void SaveDataManager::Accept(const std::string& stored, SaveRecordReading reading) {
@@ -169,6 +171,12 @@ void SaveDataManager::Save(bool isOnlineSave) {
     // A failed write stays pending in the store, which says why once per cause (not at every save).
     Write(stored);
     if (isOnlineSave && OnlineSaveDataManager::IsValid()) OnlineSaveDataManager::I()->Save(stored);
+}
+
+void SaveDataManager::StartNewGame() {
+    m_record = SaveRecord{};
+    m_record.m_language = FirstLanguage(engine::Platform::PreferredLocales());
+    Save(false);
 }
 
 void SaveDataManager::ResetGameData() {

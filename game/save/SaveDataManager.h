@@ -90,6 +90,8 @@ private:
     const SaveCipher& Cipher() const;
     // Load without the start-up check (SaveOnlineLoadData reloads through it).
     void LoadStored();
+    // A new game where none can be loaded: a new record in the system's language, saved.
+    void StartNewGame();
     // Takes a readable stored text as the record in memory.
     void Accept(const std::string& stored, SaveRecordReading reading);
     void CheckSavedLevels() const;

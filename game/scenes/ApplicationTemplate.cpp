@@ -26,6 +26,7 @@
 #include "game/ui_anim/UIMovePos.h"
 #include "game/ui_kit/UiPiece.h"
 #include "game/ui_kit/Widgets.h"
+#include "game/services/Production.h"
 
 namespace vellomir {
 namespace {
@@ -118,7 +119,7 @@ void AddDialog(engine::GameObject& root) {
     engine::Text& text = ui::Piece(panel.transform(), "Text").At({0.0f, 50.0f}).Size({500.0f, 220.0f}).Text("", 36);
     auto& dialog = root.AddComponent<AppDialogManager>();
     engine::Button& ok = ui::MakeLabelButton(ui::Piece(panel.transform(), "CloseButton").At({0.0f, -120.0f}).Size({200.0f, 80.0f}),
-                                             "OK", [] { AppDialogManager::I()->OnPushClose(); });
+                                             std::string(Production::LABEL_OK()), [] { AppDialogManager::I()->OnPushClose(); });
     ok.AnswerCommand(engine::Command::Submit);
     ok.AnswerCommand(engine::Command::Back);
     ApplyUiScale(panel.transform());

@@ -1,7 +1,7 @@
 #include "game/services/Production.h"
 
+#include "game/base/LocalizedText.h"
 #include "game/save/SaveDataManager.h"
-#include "game/services/LocalizedText.h"
 
 namespace vellomir {
 namespace {
@@ -26,6 +26,14 @@ constexpr LocalizedText DIALOG_INFO{
     "為了使用在線排名功能，該遊戲將玩家姓名，得分數據發送到服務器。 你同意嗎？",
     "为了使用在线排名功能，该游戏将玩家姓名，得分数据发送到服务器。 你同意吗？",
 };
+
+// The HUD's and menus' labels.
+constexpr LocalizedText TOUCH{"タッチ！", "TOUCH!", "觸碰！", "触碰！"};
+constexpr LocalizedText TOUCH_TO_PLAY{"タッチでプレイ", "TOUCH TO PLAY", "觸碰開始", "触碰开始"};
+constexpr LocalizedText CONTINUE{"つづける", "CONTINUE", "繼續", "继续"};
+constexpr LocalizedText GIVE_UP{"あきらめる", "GIVE UP", "放棄", "放弃"};
+constexpr LocalizedText RETRY{"もう一度", "RETRY", "再來一次", "再来一次"};
+constexpr LocalizedText OK{"OK", "OK", "確定", "确定"};
 
 constexpr std::array<LocalizedText, 5> COMEBACK{{
     {"また光を照らしてみませんか？", "Why don't we light the light?", "我們為什麼不點亮光？", "我们为什么不点亮光？"},
@@ -77,6 +85,12 @@ std::string_view Production::POLYCY_DIALOG_DESIDE(int language) { return DIALOG_
 std::string_view Production::POLYCY_DIALOG_CANCEL(int language) { return DIALOG_CANCEL.For(language); }
 std::string_view Production::POLYCY_DIALOG_CLOSE(int language) { return DIALOG_CLOSE.For(language); }
 std::string_view Production::POLYCY_DIALOG_INFO(int language) { return DIALOG_INFO.For(language); }
+std::string_view Production::LABEL_TOUCH(int language) { return TOUCH.For(language); }
+std::string_view Production::LABEL_TOUCH_TO_PLAY(int language) { return TOUCH_TO_PLAY.For(language); }
+std::string_view Production::LABEL_CONTINUE(int language) { return CONTINUE.For(language); }
+std::string_view Production::LABEL_GIVE_UP(int language) { return GIVE_UP.For(language); }
+std::string_view Production::LABEL_RETRY(int language) { return RETRY.For(language); }
+std::string_view Production::LABEL_OK(int language) { return OK.For(language); }
 
 std::array<std::string_view, 5> Production::COMEBACK_MESSAGE(int language) {
     std::array<std::string_view, 5> messages;

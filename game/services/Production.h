@@ -34,6 +34,14 @@ public:
     static std::string_view POLYCY_DIALOG_CANCEL(int language = Language());
     static std::string_view POLYCY_DIALOG_CLOSE(int language = Language());
     static std::string_view POLYCY_DIALOG_INFO(int language = Language());
+    // The HUD's and menus' labels: the touch guide, the way back to play, the pause panel's two
+    // buttons, the end button and a dialog's close button.
+    static std::string_view LABEL_TOUCH(int language = Language());
+    static std::string_view LABEL_TOUCH_TO_PLAY(int language = Language());
+    static std::string_view LABEL_CONTINUE(int language = Language());
+    static std::string_view LABEL_GIVE_UP(int language = Language());
+    static std::string_view LABEL_RETRY(int language = Language());
+    static std::string_view LABEL_OK(int language = Language());
     static std::array<std::string_view, 5> COMEBACK_MESSAGE(int language = Language());
     // A new table of the 18 collection entries, in the collection's order.
     static std::vector<CollectData> CollectDataTable(int language = Language());

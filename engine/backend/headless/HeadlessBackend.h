@@ -18,12 +18,15 @@ public:
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
     std::vector<std::uint8_t> CaptureScreenPng() override { return {}; }
+    std::vector<std::string> PreferredLocales() override { return locales; }
 
     // The answer every two-choice dialog gets (from --consent); none: the script answers, or else
     // the dialog stays unanswered.
     std::optional<bool> dialogAnswer;
     std::function<bool()> dialogScript;
     std::vector<std::string> openedUrls;
+    // The system's languages a test sets; none by default (the game then speaks English).
+    std::vector<std::string> locales;
 
 private:
     std::string m_clipboard;

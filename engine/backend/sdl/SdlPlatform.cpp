@@ -6,6 +6,16 @@
 
 namespace engine {
 
+std::vector<std::string> SdlPlatform::PreferredLocales() {
+    std::vector<std::string> tags;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return tags;  // the system does not say
+    for (const SDL_Locale* locale = locales; locale->language; ++locale)
+        tags.push_back(locale->country ? std::string(locale->language) + "_" + locale->country : locale->language);
+    SDL_free(locales);
+    return tags;
+}
+
 bool SdlPlatform::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("Platform: cannot open " + url + ": " + SDL_GetError());

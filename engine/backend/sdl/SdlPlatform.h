@@ -1,8 +1,9 @@
 #pragma once
 // SdlPlatform: the desktop's platform services: web pages (SDL_OpenURL), the two-choice dialog
 // (drawn in the game's window by ChoiceDialog: a system message box blocks the frame loop, ignores
-// SIGTERM and may come out empty or off screen), the clipboard, and screen capture (the current frame drawn
-// offscreen, as PNG). Offscreen runs answer dialogs from dialogAnswer, as headless runs do.
+// SIGTERM and may come out empty or off screen), the clipboard, screen capture (the current frame
+// drawn offscreen, as PNG) and the system's languages (SDL_GetPreferredLocales). Offscreen runs
+// answer dialogs from dialogAnswer, as headless runs do.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ public:
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
     std::vector<std::uint8_t> CaptureScreenPng() override { return m_capture(); }
+    std::vector<std::string> PreferredLocales() override;
 
     // The open dialog, or none. The backend gives it the input and draws it.
     ChoiceDialog* dialog() { return m_dialog.get(); }

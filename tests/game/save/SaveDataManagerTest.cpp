@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/runtime/Runtime.h"
+#include "game/base/LocalizedText.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/resources/Resource.h"
 #include "engine/resources/Resources.h"
@@ -70,7 +71,15 @@ protected:
 
 using testing_record::Values;
 
+// What a new game is on a system that names no language: a new record in English.
+SaveRecord NewGame() {
+    SaveRecord record;
+    record.m_language = LocalizedText::ENGLISH;
+    return record;
+}
+
 TEST_F(SaveDataManagerTest, FirstStartSavesANewGame) {
+    m_backend.headlessPlatform().locales = {"ja_JP"};  // the new game's own language, so all values are a new record's
     m_manager->Load();
     EXPECT_FALSE(m_manager->isLoaded());
     EXPECT_EQ(m_manager->record(), SaveRecord{});
@@ -86,6 +95,17 @@ TEST_F(SaveDataManagerTest, FirstStartSavesANewGame) {
     EXPECT_EQ(std::vector<std::string>(values.end() - 6, values.end()), std::vector<std::string>(6, "0"));
     EXPECT_EQ(StoredPlain(), SaveRecord{}.Encode());
     EXPECT_FALSE(Store().HasKey(PREVIOUS_KEY));  // nothing came before
+}
+
+TEST_F(SaveDataManagerTest, AFirstStartSpeaksTheSystemsLanguageAndAStoredRecordKeepsItsOwn) {
+    m_backend.headlessPlatform().locales = {"zh_TW", "en_US"};
+    m_manager->Load();
+    EXPECT_EQ(m_manager->language(), LocalizedText::TRADITIONAL_CHINESE);
+
+    m_backend.headlessPlatform().locales = {"ja_JP"};
+    Restart();
+    m_manager->Load();
+    EXPECT_EQ(m_manager->language(), LocalizedText::TRADITIONAL_CHINESE);
 }
 
 TEST_F(SaveDataManagerTest, ProgressSurvivesARestart) {
@@ -197,8 +217,8 @@ TEST_F(SaveDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewGameBegins) {
         engine::LogCapture log;
         m_manager->Load();
         EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
-        EXPECT_EQ(m_manager->record(), SaveRecord{}) << c.logged;
-        EXPECT_EQ(StoredPlain(), SaveRecord{}.Encode()) << c.logged;
+        EXPECT_EQ(m_manager->record(), NewGame()) << c.logged;
+        EXPECT_EQ(StoredPlain(), NewGame().Encode()) << c.logged;
         const std::string aside = i == 0 ? DAMAGED_KEY : DAMAGED_KEY + "." + std::to_string(i);
         EXPECT_EQ(Store().GetString(aside), c.stored) << c.logged;
         EXPECT_TRUE(log.Contains(aside)) << c.logged;
@@ -259,13 +279,13 @@ TEST_F(SaveDataManagerTest, WithNoReadablePreviousRecordANewGameBeginsAndBothTex
     Store().SetString(PREVIOUS_KEY, Stored("1,2,x"));
     engine::LogCapture log;
     m_manager->Load();
-    EXPECT_EQ(m_manager->record(), SaveRecord{});
+    EXPECT_EQ(m_manager->record(), NewGame());
     EXPECT_EQ(ErrorLines(log), 1u);
     EXPECT_TRUE(log.Contains("the previous record cannot be read either (entry 2 of 3 is not a valid value)"));
     EXPECT_TRUE(log.Contains("a new game begins"));
 
     Restart();
-    EXPECT_EQ(StoredPlain(), SaveRecord{}.Encode());
+    EXPECT_EQ(StoredPlain(), NewGame().Encode());
     EXPECT_EQ(Store().GetString(DAMAGED_KEY), "damaged");
     EXPECT_EQ(Store().GetString(DAMAGED_KEY + ".1"), Stored("1,2,x"));
 }

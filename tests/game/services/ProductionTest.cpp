@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Limited", Production::DRESS_ITEM_LIMITED, "限定!", "LTD!", "極限!", "极限!"},
         KeyCase{"End", Production::DRESS_ITEM_END, "終了!", "END!", "結束!", "结束!"},
         KeyCase{"NoDeath", Production::NO_DEATH_MESSAGE, "倒してないよ！", "Not defeated!", "我沒有打敗過!",
-                "我没有打败过!"}),
+                "我没有打败过!"},
+        KeyCase{"Touch", Production::LABEL_TOUCH, "タッチ！", "TOUCH!", "觸碰！", "触碰！"},
+        KeyCase{"TouchToPlay", Production::LABEL_TOUCH_TO_PLAY, "タッチでプレイ", "TOUCH TO PLAY", "觸碰開始", "触碰开始"},
+        KeyCase{"Continue", Production::LABEL_CONTINUE, "つづける", "CONTINUE", "繼續", "继续"},
+        KeyCase{"GiveUp", Production::LABEL_GIVE_UP, "あきらめる", "GIVE UP", "放棄", "放弃"},
+        KeyCase{"Retry", Production::LABEL_RETRY, "もう一度", "RETRY", "再來一次", "再来一次"},
+        KeyCase{"Ok", Production::LABEL_OK, "OK", "OK", "確定", "确定"}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(Production, WithoutSaveDataTheLanguageIsEnglish) {
