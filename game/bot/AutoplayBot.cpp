@@ -33,7 +33,14 @@ engine::PointerSample AutoplayBot::Next() {
     if (tutorial.arrow)
         if (auto tap = TapAt(FindShownButtonNear(*tutorial.arrow, ARROW_REACH))) return *tap;
     if (auto tap = TapButton("StartButton")) return *tap;
-    if (view.isStage && view.phase == static_cast<int>(StageManager::PHASE::RESULT_END))
+    // After a run: no need to watch the whole reveal; a present is worth a video; a panel with
+    // nothing to do in it is closed; then retry.
+    if (auto tap = TapButton("SkipButton")) return *tap;
+    if (auto tap = TapButton("PresentButton")) return *tap;
+    if (auto tap = TapButton("MovieButton")) return *tap;
+    if (auto tap = TapButton("CloseButton")) return *tap;
+    if (view.isStage && (view.phase == static_cast<int>(StageManager::PHASE::RESULT_END) ||
+                         view.phase == static_cast<int>(StageManager::PHASE::END)))
         if (auto tap = TapButton("EndButton")) return *tap;
     m_lookFrames = 0;
     return Up();

@@ -16,8 +16,10 @@ void RunRecorder::Observe() {
         m_pending = RunSummary{stage.score(), stage.EnemyCount(), stage.dispMaxCombo(), stage.BonusCount(),
                                stage.NowStageNo(), stage.playTime(), 0};
     }
-    if (m_pending && phase == static_cast<int>(PHASE::RESULT_END) && FindShownButton("EndButton")) {
+    const bool isResultMenu = phase == static_cast<int>(PHASE::RESULT_END) || phase == static_cast<int>(PHASE::END);
+    if (m_pending && isResultMenu && FindShownButton("EndButton")) {
         m_pending->gold = SaveDataManager::I()->gold();
+        m_pending->stars = SaveDataManager::I()->starNum();
         m_runs.push_back(*m_pending);
         m_pending.reset();
     }

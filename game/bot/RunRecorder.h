@@ -16,6 +16,7 @@ struct RunSummary {
     int stage = 0;     // the stage the run reached
     float playTime = 0.0f;
     std::int64_t gold = 0;  // the player's gold after the payout
+    int stars = 0;          // the player's stars after the run
 };
 
 class RunRecorder {

@@ -40,6 +40,7 @@ std::string RunReportJson(std::uint64_t seed, std::uint64_t frames, const std::v
         entry["stage"] = run.stage;
         entry["playTime"] = ShortSeconds(run.playTime);
         entry["gold"] = run.gold;
+        entry["stars"] = run.stars;
         report["runs"].push_back(std::move(entry));
     }
     return report.dump() + "\n";

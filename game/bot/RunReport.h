@@ -1,6 +1,6 @@
 #pragma once
 // RunReport: the session's summary as text: one line per run, and the --report JSON
-// {"seed":S,"frames":F,"runs":[{"score":…,"kills":…,"maxCombo":…,"bonusCount":…,"stage":…,"playTime":…,"gold":…}]}.
+// {"seed":S,"frames":F,"runs":[{"score":…,"kills":…,"maxCombo":…,"bonusCount":…,"stage":…,"playTime":…,"gold":…,"stars":…}]}.
 // Both are byte-for-byte the same for the same runs.
 #include <cstdint>
 #include <string>

@@ -24,7 +24,9 @@ void BuildTop(StageHudParts& parts, engine::Transform& canvas, const StageHudBut
 void BuildBottom(StageHudParts& parts, engine::Transform& bottom, const StageHudButtons& buttons);
 // The score pop-ups, the combo sparkle and the bonus banner.
 void BuildEffects(StageHudParts& parts, engine::Transform& canvas);
-// Start button, result backdrop and result stand-in, end effect, pause menu.
+// The result backdrop and panel with the gold, the present button and the movie offer (StageHudResult.cpp).
+void BuildResult(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons);
+// Start button, the result (BuildResult), end effect, pause menu.
 void BuildScreens(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons);
 
 }  // namespace vellomir::stage_hud

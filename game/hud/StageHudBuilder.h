@@ -17,6 +17,10 @@ struct StageHudButtons {
     std::function<void()> onPauseGiveUp;
     std::function<void()> onWideItem;
     std::function<void()> onLaserItem;
+    std::function<void()> onResultSkip;
+    std::function<void()> onPresent;
+    std::function<void()> onMovie;
+    std::function<void()> onMovieClose;
 };
 
 StageUIManager& BuildStageHud(engine::Transform* parent, const StageHudButtons& buttons = {});

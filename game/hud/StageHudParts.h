@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/hud/UIBattery.h"
 #include "game/hud/UIItemHelper.h"
+#include "game/hud/UIMovieButtonHelper.h"
+#include "game/hud/UIResultHelper.h"
 #include "game/hud/UINumber.h"
 #include "game/hud/UIScoreHelper.h"
 #include "game/hud/UIScoreText.h"
@@ -29,7 +31,7 @@ struct StageHudParts {
     engine::Ref<engine::RectTransform> m_topRoot;
     engine::Ref<engine::RectTransform> m_bottomRoot;
     engine::Ref<engine::Image> m_resultBack;
-    engine::Ref<engine::GameObject> m_resultHelper;  // the result panel's root (a plain result text for now)
+    engine::Ref<UIResultHelper> m_resultHelper;
     engine::Ref<engine::RectTransform> m_frame;
     engine::Ref<engine::RectTransform> m_damageTextRoot;
     engine::Ref<engine::GameObject> m_targetRoot;
@@ -47,7 +49,7 @@ struct StageHudParts {
     engine::Ref<engine::Image> m_addTimeBattery;
     engine::Ref<engine::Image> m_addTimeBar;
     engine::Ref<engine::Text> m_addTimeText;
-    engine::Ref<engine::GameObject> m_movieButtonHelper;  // the reward-video button's root
+    engine::Ref<UIMovieButtonHelper> m_movieButtonHelper;  // the movie offer
     engine::Ref<engine::Text> m_timeText;
     engine::Ref<UIColorChange> m_frameColorChange;
     engine::Ref<UIColorChange> m_lowerColorChange;
@@ -69,8 +71,6 @@ struct StageHudParts {
     engine::Ref<engine::GameObject> m_bonusScoreInfo;
     engine::Ref<engine::GameObject> m_enemyScoreRoot;
     engine::Ref<engine::GameObject> m_presentButton;
-    engine::Ref<engine::Text> m_resultText;  // stand-in of the result panel
-    engine::Ref<engine::Text> m_goldText;    // stand-in of the result panel's gold
 };
 
 }  // namespace vellomir

@@ -36,18 +36,6 @@ void BuildPauseMenu(StageHudParts& parts, engine::Transform& canvas, const Stage
     parts.m_pauseMenu = &panel.gameObject();
 }
 
-void BuildResult(StageHudParts& parts, engine::Transform& canvas) {
-    parts.m_resultBack = &ui::Piece(canvas, "ResultBack").Fill().Image({0.04f, 0.04f, 0.1f, 1.0f});
-    engine::RectTransform& result = ui::Piece(canvas, "Result").At({0.0f, 200.0f}).Size({600.0f, 400.0f}).Rect();
-    parts.m_resultHelper = &result.gameObject();
-    parts.m_resultText = &ui::Piece(result.transform(), "ResultText").Size({600.0f, 400.0f}).Text("", 44);
-    parts.m_goldText = &ui::Piece(canvas, "Gold").At({0.0f, -60.0f}).Size({400.0f, 60.0f}).Text("0 G", 44, GOLD);
-    parts.m_presentButton =
-        &Picture(canvas, "PresentButton", "present").At({210.0f, -360.0f}).Size({120.0f, 120.0f}).Image().gameObject();
-    parts.m_movieButtonHelper =
-        &Picture(canvas, "MovieButton", "panel_dark").At({0.0f, -360.0f}).Size({300.0f, 120.0f}).Image().gameObject();
-}
-
 void BuildEndEffect(StageHudParts& parts, engine::Transform& canvas) {
     parts.m_endEffect =
         &ui::Piece(canvas, "EndEffect").Fill().RawImage(engine::Resources::Load<engine::Texture>("Textures/Effect/EndEffect"));
@@ -61,7 +49,7 @@ void BuildScreens(StageHudParts& parts, engine::Transform& canvas, const StageHu
     start.AnswerCommand(engine::Command::Submit);
     ApplyUiScale(start.transform());
     parts.m_startButton = &start;
-    BuildResult(parts, canvas);
+    BuildResult(parts, canvas, buttons);
     BuildEndEffect(parts, canvas);
     BuildPauseMenu(parts, canvas, buttons);
 }

@@ -370,24 +370,16 @@ void StageUIManager::ShowScreenShot(bool isShow, bool isSimple, int maxCombo) {
 
 void StageUIManager::SetResult(std::int64_t score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest,
                                bool isComboBest, bool isBonusBest) {
-    auto line = [](const char* label, std::int64_t value, bool isBest) {
-        return std::string(label) + std::to_string(value) + (isBest ? "  NEW" : "") + "\n";
-    };
-    SetText(m_resultText, line("KILL  ", kill, isKillBest) + line("COMBO  ", combo, isComboBest) +
-                              line("BONUS  ", bonus, isBonusBest) + line("SCORE  ", score, isScoreBest));
-    // The reveal is immediate until the result panel animates it.
-    m_isResultEnd = true;
+    if (m_resultHelper) m_resultHelper->SetResult(score, kill, combo, bonus, isScoreBest, isKillBest, isComboBest, isBonusBest);
 }
 
 void StageUIManager::OneGameEndStart() { MenuUIManager::I()->OneGameEndStart(); }
 
 void StageUIManager::ShowGold(bool isShow) {
-    SetShown(m_goldText, isShow);
-    if (!isShow) return;
-    if (SaveDataManager* save = SaveDataManager::I()) SetGold(save->gold());
+    if (!m_resultHelper) return;
+    m_resultHelper->ShowGold(isShow);
+    if (isShow && SaveDataManager::IsValid()) SetGold(SaveDataManager::I()->gold());
 }
-
-void StageUIManager::SetGold(std::int64_t gold) { SetText(m_goldText, std::to_string(gold) + " G"); }
 
 // --- Item buttons ---
 

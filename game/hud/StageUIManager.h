@@ -8,8 +8,8 @@
 //   StageUIEffects.cpp   the timed effects: add-time charge, combo pop, item-gauge fill, bonus banner,
 //                        end-of-bonus score flight
 //
-// The result panel and the reward-video button keep a plain stand-in here (a result text, the gold
-// total) until the result screen is built.
+// The result panel (UIResultHelper) and the movie offer (UIMovieButtonHelper) are parts of their own;
+// the HUD forwards the stage controller's calls to them.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -150,13 +150,24 @@ public:
     void UpdateEndEffect(float tiling);
     // The layout of a shared picture: the upper HUD and the best combo, or a plain one.
     void ShowScreenShot(bool isShow, bool isSimple, int maxCombo);
+    // The result panel (UIResultHelper): the reveal, its skip, the gold total and its flying number.
     void SetResult(std::int64_t score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest, bool isComboBest,
                    bool isBonusBest);
-    bool IsResultEnd() const { return m_isResultEnd; }
-    void SkipResult() { m_isResultEnd = true; }
+    bool IsResultEnd() const { return m_resultHelper && m_resultHelper->IsResultEnd(); }
+    void SkipResult() {
+        if (m_resultHelper) m_resultHelper->SkipResult();
+    }
     void ShowGold(bool isShow);
-    void SetGold(std::int64_t gold);
-    void SetPresentGold(std::int64_t presentGold) { m_presentGold = presentGold; }
+    void SetGold(std::int64_t gold) {
+        if (m_resultHelper) m_resultHelper->SetGold(gold);
+    }
+    void UpdateGoldAnim(bool isEnable, glm::vec3 pos, std::int64_t gold, float alpha, float scale) {
+        if (m_resultHelper) m_resultHelper->UpdateGoldAnim(isEnable, pos, gold, alpha, scale);
+    }
+    // The movie offer's amount.
+    void SetPresentGold(std::int64_t presentGold) {
+        if (m_movieButtonHelper) m_movieButtonHelper->SetGold(presentGold);
+    }
     void OneGameEndStart();
     void OneGameEndEnd() {}
 
@@ -248,8 +259,6 @@ private:
     engine::Color m_smokeColor{1.0f};
     glm::vec3 m_comboScale{1.0f};
     glm::vec3 m_bonusEndPos{0.0f};
-    bool m_isResultEnd = false;
-    std::int64_t m_presentGold = 0;
 };
 
 template <class T>

@@ -1,19 +1,57 @@
 #include "game/menu/MenuManager.h"
 
-#include "game/menu/MenuUIManager.h"
+#include "engine/core/Log.h"
 
 namespace vellomir {
 
 void MenuManager::Init() { MenuUIManager::I()->Init(); }
 
-void MenuManager::SetupButton(Callback onPushEnd, Callback onPushShop, Callback onPushDress, Callback onPushSetting,
-                              Callback onPushCollection, std::function<void(bool)> onPushSNS) {
-    m_onPushEnd = std::move(onPushEnd);
-    m_onPushShop = std::move(onPushShop);
-    m_onPushDress = std::move(onPushDress);
-    m_onPushSetting = std::move(onPushSetting);
-    m_onPushCollection = std::move(onPushCollection);
-    m_onPushSNS = std::move(onPushSNS);
+void MenuManager::Open(MenuUIManager::Panel panel) {
+    MenuUIManager::I()->ShowEndButtons(false);
+    MenuUIManager::I()->ShowPanel(panel, true);
+}
+
+void MenuManager::OnPushShop() {
+    Open(MenuUIManager::Panel::Shop);
+    Run(m_callbacks.onPushShop);
+}
+
+void MenuManager::OnPushDress() {
+    Open(MenuUIManager::Panel::Dress);
+    Run(m_callbacks.onPushDress);
+}
+
+void MenuManager::OnPushSetting() {
+    Open(MenuUIManager::Panel::Setting);
+    Run(m_callbacks.onPushSetting);
+}
+
+void MenuManager::OnPushCollection() {
+    Open(MenuUIManager::Panel::Collection);
+    Run(m_callbacks.onPushCollection);
+}
+
+void MenuManager::OnPushShare() {
+    Open(MenuUIManager::Panel::Share);
+    if (m_callbacks.onPushSNS) m_callbacks.onPushSNS(false);
+}
+
+void MenuManager::OnPushRanking() { engine::Log::Info("Ranking: no games service on this desktop"); }
+
+void MenuManager::OnPushReview() { engine::Log::Info("Review: no store page on this desktop"); }
+
+void MenuManager::ClosePanel(MenuUIManager::Panel panel) {
+    MenuUIManager::I()->ShowPanel(panel, false);
+    switch (panel) {
+        case MenuUIManager::Panel::Shop: Run(m_callbacks.onShopClose); break;
+        case MenuUIManager::Panel::Dress: Run(m_callbacks.onDressClose); break;
+        case MenuUIManager::Panel::Setting: Run(m_callbacks.onSettingClose); break;
+        case MenuUIManager::Panel::Collection: Run(m_onCollectionClose); break;
+        case MenuUIManager::Panel::Share:
+            MenuUIManager::I()->ShowEndButtons(true);
+            Run(m_callbacks.onSNSClose);
+            break;
+    }
 }
 
 }  // namespace vellomir

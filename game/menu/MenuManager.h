@@ -1,37 +1,72 @@
 #pragma once
-// MenuManager: receives the end buttons' presses and runs the callbacks the current scene registered.
-// For now the stage's result menu offers the end button only; the shop, dress, settings, collection,
-// sharing, ranking and review panels come with the menus.
+// MenuManager: receives the end buttons' presses and the side panels' closes, and runs the callbacks
+// the current scene registered. The shop, dress, settings, collection and share panels are plain
+// stand-ins (a title and a close button) until each panel of its own is built; every press and every
+// close still runs the scene's callback, so the stage's bookkeeping around them is the real one.
 #include <functional>
 
 #include "game/base/Singleton.h"
+#include "game/menu/MenuUIManager.h"
 
 namespace vellomir {
 
 class MenuManager : public Singleton<MenuManager> {
 public:
     using Callback = std::function<void()>;
+    using FlagCallback = std::function<void(bool)>;
+
+    // What the scene does around the menus; any may be none.
+    struct Callbacks {
+        Callback onPushEnd;
+        Callback onPushShop;
+        Callback onShopClose;
+        Callback onShopGold;   // the shop changed the gold
+        Callback onShopWide;   // the wide item was bought
+        Callback onShopLaser;  // the laser item was bought
+        Callback onPushDress;
+        Callback onDressSelect;
+        Callback onDressClose;
+        Callback onPushSetting;
+        Callback onSettingClose;
+        Callback onPushCollection;
+        FlagCallback onPushSNS;  // with isSimple
+        Callback onSNSLight;
+        FlagCallback onSNSPlay;  // with isEnemyPlay
+        Callback onSNSCamera;
+        FlagCallback onSNSChange;  // with isSimple
+        Callback onSNSClose;
+    };
 
     // Hides every menu panel.
     void Init();
-    // Stores the scene's six callbacks (each may be none).
-    void SetupButton(Callback onPushEnd, Callback onPushShop, Callback onPushDress, Callback onPushSetting,
-                     Callback onPushCollection, std::function<void(bool)> onPushSNS);
+    void SetupButton(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
+    // The collection's close, set after each payout.
+    void SetupCollection(Callback onClose) { m_onCollectionClose = std::move(onClose); }
 
-    // The end button: the stage returns to its start.
-    void OnPushEnd() { Run(m_onPushEnd); }
+    // --- The end buttons ---
+    void OnPushEnd() { Run(m_callbacks.onPushEnd); }
+    void OnPushShop();
+    void OnPushDress();
+    void OnPushSetting();
+    void OnPushCollection();
+    void OnPushShare();
+    // The games service's ranking and the store's review page: not on this desktop, said once in the log.
+    void OnPushRanking();
+    void OnPushReview();
+
+    // --- The panels' close buttons ---
+    void ClosePanel(MenuUIManager::Panel panel);
+
+    const Callbacks& callbacks() const { return m_callbacks; }
 
 private:
     static void Run(const Callback& callback) {
         if (callback) callback();
     }
+    void Open(MenuUIManager::Panel panel);
 
-    Callback m_onPushEnd;
-    Callback m_onPushShop;
-    Callback m_onPushDress;
-    Callback m_onPushSetting;
-    Callback m_onPushCollection;
-    std::function<void(bool)> m_onPushSNS;
+    Callbacks m_callbacks;
+    Callback m_onCollectionClose;
 };
 
 }  // namespace vellomir

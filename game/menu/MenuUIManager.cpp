@@ -2,30 +2,49 @@
 
 namespace vellomir {
 
-void MenuUIManager::ShowEndButtons(bool isShow) {
-    if (engine::GameObject* root = m_endButtonRoot.Get()) root->SetActive(isShow);
+void MenuUIManager::Init() {
+    ShowEndButtons(false);
+    for (int i = 0; i < PANEL_COUNT; ++i) ShowPanel(static_cast<Panel>(i), false);
 }
 
-void MenuUIManager::SetEndButton(const engine::Ref<engine::Button>& button, bool isEnable) {
-    if (engine::Button* found = button.Get()) found->SetEnabled(isEnable);
+void MenuUIManager::ShowEndButtons(bool isShow) {
+    UIEndButtonHelper* row = m_endButtonHelper.Get();
+    if (!row) return;
+    row->gameObject().SetActive(isShow);
+    if (isShow) row->Setup();
+}
+
+void MenuUIManager::ShowPanel(Panel panel, bool isShow) {
+    if (engine::GameObject* found = m_panels[static_cast<int>(panel)].Get()) found->SetActive(isShow);
+}
+
+bool MenuUIManager::IsPanelShown(Panel panel) const {
+    const engine::GameObject* found = m_panels[static_cast<int>(panel)].Get();
+    return found && found->activeSelf();
+}
+
+void MenuUIManager::ShowShopUp(bool isEnable) {
+    m_isShopUp = isEnable;
+    if (UIEndButtonHelper* row = m_endButtonHelper.Get()) row->ShowShopUp(isEnable);
 }
 
 void MenuUIManager::OneGameEndStart() {
-    // Retry goes only when the shop is there to lead the player on.
-    if (m_shopButton) SetEndButton(m_endButton, false);
+    UIEndButtonHelper* row = m_endButtonHelper.Get();
+    if (!row) return;
+    row->OneGameEndStart();
+    // Retry goes only when a shop is there to lead the player on to the next lesson.
+    if (!m_shopCloseButton) UIEndButtonHelper::SetEndButton(row->m_retryButton.Get(), true);
 }
 
 void MenuUIManager::SetRetStage() {
-    SetEndButton(m_shopCloseButton, true);
-    SetEndButton(m_endButton, true);
-    SetEndButton(m_shopButton, false);
+    UIEndButtonHelper::SetEndButton(m_shopCloseButton.Get(), true);
+    if (UIEndButtonHelper* row = m_endButtonHelper.Get()) row->SetRetStage();
 }
 
 void MenuUIManager::SetSecondEnd() {
-    SetEndButton(m_endButton, true);
-    SetEndButton(m_shopButton, true);
+    if (UIEndButtonHelper* row = m_endButtonHelper.Get()) row->SetSecondEnd();
 }
 
-void MenuUIManager::SetShopStart() { SetEndButton(m_shopCloseButton, false); }
+void MenuUIManager::SetShopStart() { UIEndButtonHelper::SetEndButton(m_shopCloseButton.Get(), false); }
 
 }  // namespace vellomir

@@ -1,20 +1,31 @@
 #pragma once
-// MenuUIManager: owns the menu panels and forwards display calls to them: the end buttons shown after
-// a run, and the tutorial's locks on them (after the first run only the shop leads on; then only
-// retry; then everything). A lock never leaves the player without a button to go on with.
+// MenuUIManager: owns the menu panels and forwards display calls to them: the end-button row shown
+// after a run (UIEndButtonHelper), the side panels, and the tutorial's locks on the end buttons
+// (after the first run only the shop leads on; then only retry; then everything). A lock never
+// leaves the player without a button to go on with: while the shop is a stand-in that cannot lead
+// the lesson on, retry stays usable.
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Singleton.h"
+#include "game/menu/UIEndButtonHelper.h"
 
 namespace vellomir {
 
 class MenuUIManager : public Singleton<MenuUIManager> {
 public:
+    enum class Panel { Shop, Dress, Setting, Collection, Share };
+    static constexpr int PANEL_COUNT = 5;
+
     // Hides every panel.
-    void Init() { ShowEndButtons(false); }
+    void Init();
+    // The end-button row; showing it runs its Setup.
     void ShowEndButtons(bool isShow);
-    void ShowShopUp(bool isEnable) { m_isShopUp = isEnable; }
+    void ShowPanel(Panel panel, bool isShow);
+    bool IsPanelShown(Panel panel) const;
+    void ShowShopUp(bool isEnable);
     bool isShopUp() const { return m_isShopUp; }
 
     // --- The tutorial's locks ---
@@ -24,18 +35,15 @@ public:
     void SetRetStage();
     // Everything usable.
     void SetSecondEnd();
-    // The shop forces the first damage purchase: its item and close buttons off.
+    // The shop forces the first damage purchase: its close button off.
     void SetShopStart();
 
     // --- Set in the scene ---
-    engine::Ref<engine::GameObject> m_endButtonRoot;
-    engine::Ref<engine::Button> m_endButton;   // retry
-    engine::Ref<engine::Button> m_shopButton;  // the end buttons' shop, where the panel has one
-    engine::Ref<engine::Button> m_shopCloseButton;
+    engine::Ref<UIEndButtonHelper> m_endButtonHelper;
+    engine::Ref<engine::Button> m_shopCloseButton;  // the real shop's, once it has one
+    std::array<engine::Ref<engine::GameObject>, PANEL_COUNT> m_panels;
 
 private:
-    static void SetEndButton(const engine::Ref<engine::Button>& button, bool isEnable);
-
     bool m_isShopUp = false;
 };
 

@@ -1,34 +1,103 @@
+// The stage's menu canvas: the end-button row under the result and the side panels' stand-ins.
 #include "game/menu/StageMenuBuilder.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/input/Input.h"
 #include "game/base/UiScale.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/UIMissionHelper.h"
 #include "game/ui_kit/UiPiece.h"
-#include "game/services/Production.h"
 
 namespace vellomir {
+namespace {
+
+const engine::Color INK{0.1f, 0.07f, 0.19f, 1.0f};
+const engine::Color CARD{0.13f, 0.11f, 0.24f, 0.96f};
+const engine::Color PLATE{1.0f, 0.945f, 0.784f, 1.0f};
+
+template <void (MenuManager::*Handler)()>
+void Press() {
+    if (MenuManager::IsValid()) (MenuManager::I()->*Handler)();
+}
+
+// One end button with its picture, filling the helper's fields (the pictures come from
+// UIEndButtonHelper on its first frame).
+engine::Button& BuildEndButton(engine::Transform& row, const char* name, glm::vec2 position, glm::vec2 size, void (*onPush)(),
+                               engine::Ref<engine::Button>& button, engine::Ref<engine::Image>& picture) {
+    engine::Button& made = ui::Piece(row, name).At(position).Size(size).ClickSound().Button(onPush);
+    button = &made;
+    const float side = std::min(size.x, size.y) * 0.78f;
+    picture = &ui::Piece(made.transform(), "Picture").Size({side, side}).Image();
+    return made;
+}
+
+UIEndButtonHelper& BuildEndButtons(engine::Transform& root) {
+    engine::RectTransform& panel = ui::Piece(root, "EndButtons").Size({720.0f, 1280.0f}).Rect();
+    auto& row = panel.gameObject().AddComponent<UIEndButtonHelper>();
+    panel.gameObject().AddComponent<UIMissionHelper>();
+    engine::Transform& at = panel.transform();
+    // Retry, the way back to play, is the large one in the middle; the shop and the dresses beside it.
+    constexpr float TOP = -395.0f, BOTTOM = -510.0f;
+    constexpr glm::vec2 SIDE{120.0f, 110.0f}, SMALL{100.0f, 96.0f};
+    BuildEndButton(at, "ShopButton", {-220.0f, TOP}, SIDE, Press<&MenuManager::OnPushShop>, row.m_shopButton, row.m_shopImage);
+    engine::Button& retry = BuildEndButton(at, "EndButton", {0.0f, TOP}, {250.0f, 110.0f}, Press<&MenuManager::OnPushEnd>,
+                                           row.m_retryButton, row.m_retryImage);
+    retry.AnswerCommand(engine::Command::Submit);
+    ApplyUiScale(retry.transform());
+    BuildEndButton(at, "DressButton", {220.0f, TOP}, SIDE, Press<&MenuManager::OnPushDress>, row.m_dressButton, row.m_dressImage);
+    BuildEndButton(at, "RankingButton", {-240.0f, BOTTOM}, SMALL, Press<&MenuManager::OnPushRanking>, row.m_missionButton,
+                   row.m_missionImage);
+    BuildEndButton(at, "SettingButton", {-120.0f, BOTTOM}, SMALL, Press<&MenuManager::OnPushSetting>, row.m_settingButton,
+                   row.m_settingImage);
+    BuildEndButton(at, "ShareButton", {0.0f, BOTTOM}, SMALL, Press<&MenuManager::OnPushShare>, row.m_shareButton, row.m_shareImage);
+    BuildEndButton(at, "ReviewButton", {120.0f, BOTTOM}, SMALL, Press<&MenuManager::OnPushReview>, row.m_reviewButton,
+                   row.m_reviewImage);
+    BuildEndButton(at, "CollectionButton", {240.0f, BOTTOM}, SMALL, Press<&MenuManager::OnPushCollection>,
+                   row.m_collectionButton, row.m_collectionImage);
+    row.m_shopUp = &ui::Piece(row.m_shopButton->transform(), "ShopUp").At({34.0f, 44.0f}).Size({84.0f, 42.0f}).Image();
+    row.m_shopUp->gameObject().SetActive(false);
+    return row;
+}
+
+// A side panel's stand-in: it covers the result, says what it is, and closes.
+engine::GameObject& BuildStandInPanel(engine::Transform& root, MenuUIManager::Panel which, const char* title) {
+    engine::Image& cover = ui::Piece(root, std::string(title) + "Panel").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.55f});
+    engine::Image& card = ui::Piece(cover.transform(), "Card").At({0.0f, 60.0f}).Size({560.0f, 420.0f}).Image(CARD);
+    ApplyUiScale(card.transform());
+    ui::Piece(card.transform(), "Title").At({0.0f, 120.0f}).Size({520.0f, 80.0f}).Text(title, 56, {1.0f, 0.76f, 0.1f, 1.0f});
+    ui::Piece(card.transform(), "Note").At({0.0f, 20.0f}).Size({520.0f, 80.0f}).Text("Coming soon", 30);
+    engine::Button& close = ui::Piece(card.transform(), "CloseButton").At({0.0f, -120.0f}).Size({240.0f, 96.0f}).ClickSound().Button(
+        [which] {
+            if (MenuManager::IsValid()) MenuManager::I()->ClosePanel(which);
+        },
+        PLATE);
+    close.AnswerCommand(engine::Command::Back);
+    ui::Piece(close.transform(), "Label").Size({240.0f, 96.0f}).Text("CLOSE", 40, INK);
+    return cover.gameObject();
+}
+
+}  // namespace
 
 MenuUIManager& BuildStageMenu(engine::Transform* parent) {
-    engine::GameObject& root = ui::Piece(parent, "Menu").Canvas(20).gameObject();
+    engine::Canvas& canvas = ui::Piece(parent, "Menu").Canvas(20);
+    // Fitted like the stage HUD, so the row lines up with the result above it on any screen.
+    const glm::vec2 screen(engine::Input::screenSize());
+    canvas.SetMatchWidthOrHeight(screen.x * 1280.0f >= screen.y * 720.0f ? 1.0f : 0.0f);
+    engine::GameObject& root = canvas.gameObject();
     root.AddComponent<MenuManager>();
     auto& menu = root.AddComponent<MenuUIManager>();
 
-    engine::RectTransform& panel = ui::Piece(root.transform(), "EndButtons").At({0.0f, -330.0f}).Rect();
-    menu.m_endButtonRoot = &panel.gameObject();
-
-    constexpr glm::vec2 END_BUTTON{360.0f, 130.0f};
-    auto onPushEnd = [] {
-        if (MenuManager* manager = MenuManager::I()) manager->OnPushEnd();
-    };
-    engine::Button& button =
-        ui::Piece(panel.transform(), "EndButton").Size(END_BUTTON).Button(onPushEnd, {1.0f, 0.945f, 0.784f, 1.0f});
-    button.AnswerCommand(engine::Command::Submit);
-    ApplyUiScale(button.transform());
-    menu.m_endButton = &button;
-    ui::Piece(button.transform(), "Label")
-        .Size(END_BUTTON)
-        .Text(std::string(Production::LABEL_RETRY()), 52, {0.1f, 0.07f, 0.19f, 1.0f});
-
-    menu.ShowEndButtons(false);
+    menu.m_endButtonHelper = &BuildEndButtons(root.transform());
+    const std::pair<MenuUIManager::Panel, const char*> panels[] = {{MenuUIManager::Panel::Shop, "SHOP"},
+                                                                   {MenuUIManager::Panel::Dress, "DRESS"},
+                                                                   {MenuUIManager::Panel::Setting, "SETTINGS"},
+                                                                   {MenuUIManager::Panel::Collection, "COLLECTION"},
+                                                                   {MenuUIManager::Panel::Share, "SHARE"}};
+    for (const auto& [which, title] : panels)
+        menu.m_panels[static_cast<int>(which)] = &BuildStandInPanel(root.transform(), which, title);
+    menu.Init();
     return menu;
 }
 

@@ -177,7 +177,9 @@ StageHudButtons StageButtons(StageManager& stage) {
     };
     return {press(&StageManager::OnPushStart), press(&StageManager::OnPushPause), press(&StageManager::OnPushPauseClose),
             press(&StageManager::OnPushPauseGiveUp), PressItem(&StageItemManager::OnPushWideItem),
-            PressItem(&StageItemManager::OnPushLasetItem)};
+            PressItem(&StageItemManager::OnPushLasetItem),
+            press(&StageManager::OnPushResultSkip), press(&StageManager::OnPushPresent), press(&StageManager::OnPushMovie),
+            press(&StageManager::OnPushMovieClose)};
 }
 
 }  // namespace

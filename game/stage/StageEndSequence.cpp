@@ -10,6 +10,7 @@
 #include "game/light/StageBombManager.h"
 #include "game/light/StageItemManager.h"
 #include "game/light/StageLightManager.h"
+#include "game/menu/MenuManager.h"
 #include "game/menu/MenuUIManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/BannerAdsManager.h"
@@ -52,6 +53,16 @@ constexpr std::array STAGE_CLEAR_TUTORIALS{
     StageClearTutorial{12, TutorialId::Stage12Clear, "Stage12Clear"},
     StageClearTutorial{10, TutorialId::Stage10Clear, "Stage10Clear"},
 };
+
+// Calls show(r) each frame with r the elapsed fraction of duration on the game clock, until it is 1.
+template <class Show>
+engine::Routine Tween(float duration, Show show) {
+    const double begin = engine::Time::timeAsDouble();
+    for (double r = 0.0; r + 1e-6 < 1.0; r = (engine::Time::timeAsDouble() - begin) / duration) {
+        show(static_cast<float>(r));
+        co_await engine::NextFrame{};
+    }
+}
 
 void PlaySe(SeId id) { SoundManager::I()->PlaySe(id, SaveDataManager::I()->seOnOff() == 1, -1, false, 1.0f); }
 
@@ -107,14 +118,22 @@ void StageManager::ResultBookkeeping() {
     save.maxBonusNum() = std::max(save.maxBonusNum(), m_bonusCount);
 
     StageUIManager::I()->ShowGold(true);
+    CheckPresent();
     engine::Ref<StageManager> self(this);
     StartAddGold(m_score, false, [self] { if (self) self->OnAddGoldComplete(); });
     m_run.m_phase = PHASE::RESULT_END;
 }
 
 void StageManager::OnAddGoldComplete() {
-    MenuUIManager::I()->ShowEndButtons(true);
-    StageUIManager::I()->ShowPresentButton(m_presentGold > 0);
+    ShowEndMenu();
+    engine::Ref<StageManager> self(this);
+    MenuManager::I()->SetupCollection([self] {
+        if (!self) return;
+        MenuUIManager::I()->ShowEndButtons(true);
+        self->m_run.m_phase = PHASE::RESULT_END;
+        StageUIManager::I()->ShowResultMenu(true);
+        StageUIManager::I()->ShowPresentButton(self->m_presentGold > 0);
+    });
 
     SaveDataManager& save = *SaveDataManager::I();
     TutorialManager& tutorial = *TutorialManager::I();
@@ -124,6 +143,7 @@ void StageManager::OnAddGoldComplete() {
     }
     for (const StageClearTutorial& clear : STAGE_CLEAR_TUTORIALS) {
         if (clear.stageNo < m_run.m_nowStageNo && static_cast<int>(clear.id) > save.userTutorialId()) {
+            // The review prompt after stage 10 has no store page to open on this desktop.
             tutorial.TriggerCustom(SceneId::Stage, std::string(clear.name), nullptr);
             break;
         }
@@ -132,15 +152,14 @@ void StageManager::OnAddGoldComplete() {
 }
 
 void StageManager::StartAddGold(std::int64_t addGold, bool isPresent, std::function<void()> onComplete) {
-    (void)isPresent;  // only the flying number's start differs, and the result panel draws it
     SaveDataManager& save = *SaveDataManager::I();
     std::int64_t oldGold = save.gold();
     StageUIManager::I()->SetGold(oldGold);
-    // Saved before the count-up, so leaving the scene during it loses nothing.
+    // Saved before the animation, so leaving the scene during it loses nothing.
     save.gold() = engine::SaturatingAdd(save.gold(), addGold);
     save.Save(true);
     StopRoutine(m_goldAnim);
-    m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, true, std::move(onComplete)));
+    m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, addGold, true, isPresent, std::move(onComplete)));
 }
 
 void StageManager::SetShopAdd(std::int64_t addGold) {
@@ -149,12 +168,33 @@ void StageManager::SetShopAdd(std::int64_t addGold) {
     save.gold() = engine::SaturatingAdd(save.gold(), addGold);
     save.Save(true);
     StopRoutine(m_goldAnim);
-    m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, false, nullptr));
+    m_goldAnim = StartRoutine(updateAddGold(oldGold, addGold / GOLD_ADD_FRAME, addGold, false, false, nullptr));
 }
 
-engine::Routine StageManager::updateAddGold(std::int64_t oldGold, std::int64_t goldOnce, bool isSubScore,
-                                            std::function<void()> onComplete) {
+glm::vec3 StageManager::GoldAnimEndPos(std::int64_t addGold) {
+    int digits = 1;
+    for (std::int64_t rest = addGold; rest >= 10; rest /= 10) ++digits;
+    return {GoldAnimEndPosX - GoldAnimEndPosXOnce * static_cast<float>(digits - 1), GoldAnimEndPosY, 0.0f};
+}
+
+engine::Routine StageManager::FlyGold(std::int64_t addGold, bool isPresent) {
+    const glm::vec3 start = isPresent ? GoldAnimStartPosPresent : GoldAnimStartPos;
+    co_await engine::Seconds{GoldAnimTime1};
+    co_await Tween(GoldAnimTime2, [&](float r) { StageUIManager::I()->UpdateGoldAnim(true, start, addGold, r, StartScale); });
+    m_endPos = GoldAnimEndPos(addGold);
+    co_await Tween(GoldAnimTime3, [&](float r) {
+        StageUIManager::I()->UpdateGoldAnim(true, glm::mix(start, m_endPos, r), addGold, glm::mix(StartAlpha, CenterAlpha, r),
+                                            glm::mix(StartScale, EndScale, r));
+    });
+    co_await Tween(GoldAnimTime4,
+                  [&](float r) { StageUIManager::I()->UpdateGoldAnim(true, m_endPos, addGold, glm::mix(CenterAlpha, EndAlpha, r), EndScale); });
+    StageUIManager::I()->UpdateGoldAnim(false, m_endPos, addGold, EndAlpha, EndScale);
+}
+
+engine::Routine StageManager::updateAddGold(std::int64_t oldGold, std::int64_t goldOnce, std::int64_t addGold,
+                                            bool isSubScore, bool isPresent, std::function<void()> onComplete) {
     if (goldOnce > 0) {
+        co_await FlyGold(addGold, isPresent);
         PlaySe(SeId::Gold);
         std::int64_t shown = oldGold;
         for (int frame = 0; frame < GOLD_ADD_FRAME; ++frame) {

@@ -74,7 +74,7 @@ void StageManager::Setup(std::function<void()> onComplete) {
     engine::Ref<StageManager> self(this);
     MenuManager& menu = *MenuManager::I();
     menu.Init();
-    menu.SetupButton([self] { if (self) self->OnPushEnd(); }, nullptr, nullptr, nullptr, nullptr, nullptr);
+    SetupMenuCallbacks();
 
     StageUIManager& hud = *StageUIManager::I();
     hud.ShowGold(false);

@@ -12,6 +12,8 @@
 //   StageManager.cpp      phases, set-up, the frame, start, end, next stage, pause, hit hooks
 //   StageScoring.cpp      score, combo, time and bonus, the delayed music pitch
 //   StageEndSequence.cpp  the end sequence, the result bookkeeping, the gold payout, the return to start
+//   StagePresent.cpp      presents, the movie offer
+//   StageMenuCallbacks.cpp the result menu's side menus
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -50,6 +52,30 @@ public:
     static inline const glm::vec3 m_addTimePos{0.0f, 9.0f, 0.0f};
     // Frames over which the gold total counts up after a run.
     static constexpr int GOLD_ADD_FRAME = 15;
+    // Presents: from this stage on, at least this many seconds of real time apart, about three times the score.
+    static constexpr int PRESENT_START_STAGE = 6;
+    static constexpr double PRESENT_INTERVAL = 600.0;
+    static constexpr int PRESENT_RATIO = 300;
+    static constexpr int PRESENT_RANDOM_WIDTH = 10;
+    // The flying number of gold earned, in the result panel's units and seconds.
+    static inline const glm::vec3 GoldAnimStartPos{0.0f, -140.0f, 0.0f};
+    static inline const glm::vec3 GoldAnimStartPosPresent{210.0f, -360.0f, 0.0f};
+    static constexpr float GoldAnimEndPosX = 190.0f;
+    static constexpr float GoldAnimEndPosXOnce = 12.0f;
+    static constexpr float GoldAnimEndPosY = -235.0f;
+    static constexpr float GoldAnimTime1 = 0.07f;
+    static constexpr float GoldAnimTime2 = 0.07f;
+    static constexpr float GoldAnimTime3 = 0.2f;
+    static constexpr float GoldAnimTime4 = 0.07f;
+    static constexpr float StartScale = 1.0f;
+    static constexpr float EndScale = 0.8f;
+    static constexpr float StartAlpha = 1.0f;
+    static constexpr float CenterAlpha = 0.25f;
+    static constexpr float EndAlpha = 0.0f;
+    // Where the flying number of an amount lands: one digit's place further left per further digit.
+    static glm::vec3 GoldAnimEndPos(std::int64_t addGold);
+    // The present for a score with the random step k (0 .. PRESENT_RANDOM_WIDTH - 1): 295 % to 304 %.
+    static std::int64_t PresentGold(std::int64_t score, int k);
 
     // --- Read-only properties ---
     engine::Camera* cam() const { return m_run.cam(); }
@@ -101,8 +127,18 @@ public:
     void OnPushPauseGiveUp();
     // The result menu's end button: back to the start button through a fade.
     void OnPushEnd();
-    // The result's skip button: the reveal jumps to its end.
+    // The result's skip button: the reveal speeds up, then jumps to its end.
     void OnPushResultSkip();
+    // The present button opens the movie offer; watching pays the present, closing keeps it offered.
+    void OnPushPresent();
+    void OnPushMovie();
+    void OnPushMovieClose();
+    // Earns a present when the lesson "ShopEnd" is done, the run reached PRESENT_START_STAGE, the last
+    // present is PRESENT_INTERVAL seconds old and the score is above 0.
+    void CheckPresent();
+    std::int64_t presentGold() const { return m_presentGold; }
+    // The local date and time in ticks of 100 ns from the year 1 (how the save keeps the last present).
+    static std::int64_t LocalNowTicks();
 
     // --- Tutorial words and controls ---
     void NextPhaseStart();
@@ -182,8 +218,26 @@ private:
     void ResultBookkeeping();
     void OnAddGoldComplete();
     void StartAddGold(std::int64_t addGold, bool isPresent, std::function<void()> onComplete);
-    // Counts the gold total up from oldGold; a payout of the score (isSubScore) then clears the score.
-    engine::Routine updateAddGold(std::int64_t oldGold, std::int64_t goldOnce, bool isSubScore, std::function<void()> onComplete);
+    // The flying number into the gold total, then the count-up from oldGold; a payout of the score
+    // (isSubScore) then clears the score.
+    engine::Routine updateAddGold(std::int64_t oldGold, std::int64_t goldOnce, std::int64_t addGold, bool isSubScore,
+                                  bool isPresent, std::function<void()> onComplete);
+    engine::Routine FlyGold(std::int64_t addGold, bool isPresent);
+    // The rewarded video: exactly one of the two handlers runs.
+    void PlayMovie(std::function<void()> onReward, std::function<void()> onFailed);
+    // The end buttons and the present button back, with the shop's badge.
+    void ShowEndMenu();
+    // The callbacks of the menus (StageMenuCallbacks.cpp).
+    void SetupMenuCallbacks();
+    void OnMenuShop();
+    void OnMenuShopClose();
+    void OnMenuDress();
+    void OnMenuDressClose();
+    void OnMenuSetting();
+    void OnMenuSettingClose();
+    void OnMenuCollectionClose();
+    void SetupSNS(bool isSimple);
+    void OnMenuSNSClose();
     void ReturnToStart();
     engine::Routine UpdateEndEffectFadeIn(std::function<void()> onComplete);
 
@@ -208,6 +262,7 @@ private:
     float m_adsTime = 0.0f;
     engine::RoutineHandle m_endSequence;
     engine::RoutineHandle m_goldAnim;
+    glm::vec3 m_endPos{0.0f};
     bool m_isNextStagePending = false;
 };
 

@@ -157,7 +157,7 @@ TEST_F(RunTest, TimeUpEndsTheRunThenTheScoreIsPaidAndTheEndButtonStartsAgain) {
 
     Lift(1);
     ASSERT_TRUE(RunUntilPhase(PHASE::RESULT_END));
-    m_game.Frames(30);
+    m_game.Frames(60);  // the flying number and the count-up
     EXPECT_EQ(Save().gold(), gold + 150);
     EXPECT_EQ(Save().starNum(), stars + 1);
     EXPECT_EQ(Save().maxScore(), 150);

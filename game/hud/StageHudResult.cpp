@@ -1,0 +1,107 @@
+// The result panel, the gold total with its flying number, the present button and the movie offer.
+// Positions are the result panel's own (its root fills the canvas and sits a little above the
+// middle); the flying number's start and end points in StageManager are in these units.
+#include "game/base/UiScale.h"
+#include "game/hud/HudParts.h"
+#include "game/hud/StageHudBuild.h"
+#include "game/hud/UIMovieButtonHelper.h"
+#include "game/hud/UIResultHelper.h"
+
+namespace vellomir::stage_hud {
+
+using namespace hud_parts;
+
+namespace {
+
+using Align = engine::Text::Alignment;
+
+constexpr float PANEL_Y = 80.0f;  // the panel root's height above the canvas's middle
+const engine::Color BEST{1.0f, 0.42f, 0.62f, 1.0f};
+const engine::Color BEST_SHADOW{0.35f, 0.05f, 0.2f, 0.9f};
+const engine::Color CAPTION{0.72f, 0.69f, 0.86f, 1.0f};
+
+// A value in the plain style and in the new-best style (with its shadow layer under it).
+void BuildValue(UIResultHelper::ResultText& row, engine::Transform& parent, const std::string& name, glm::vec2 position,
+                glm::vec2 size, int fontSize, Align alignment) {
+    row.m_number = &ui::Piece(parent, name + "Number").At(position).Size(size).Text("0", fontSize, engine::colors::WHITE, alignment);
+    engine::RectTransform& best = ui::Piece(parent, name + "Best").At(position).Size(size).Rect();
+    row.m_best2 = &ui::Piece(best.transform(), "Shadow").At({4.0f, -4.0f}).Size(size).Text("0", fontSize, BEST_SHADOW, alignment);
+    row.m_best = &ui::Piece(best.transform(), "Front").Size(size).Text("0", fontSize, BEST, alignment);
+}
+
+// A row of the upper list: caption on the left, value on the right.
+void BuildRow(UIResultHelper::ResultText& row, engine::Transform& panel, const std::string& name, const char* caption, float y) {
+    row.m_title = &ui::Piece(panel, name + "Title").At({-130.0f, y}).Size({260.0f, 64.0f}).Text(caption, 40, CAPTION, Align::MiddleLeft);
+    BuildValue(row, panel, name, {130.0f, y}, {260.0f, 64.0f}, 48, Align::MiddleRight);
+}
+
+void BuildGold(UIResultHelper& result, engine::Transform& root) {
+    engine::Image& plate = Picture(root, "GoldRoot", "panel_dark").At({0.0f, -235.0f}).Size({460.0f, 84.0f}).Image();
+    result.m_goldRoot = &plate.rectTransform();
+    Picture(plate.transform(), "Coin", "gold_coin").At({-180.0f, 0.0f}).Size({56.0f, 56.0f}).Image();
+    // Right-aligned at the flying number's end for one digit, so the number lands on the total's digits.
+    result.m_goldText = &ui::Piece(plate.transform(), "GoldText").At({30.0f, 0.0f}).Size({340.0f, 70.0f}).Text("0", 48, GOLD, Align::MiddleRight);
+    engine::RectTransform& fly = ui::Piece(root, "GoldAnim").At({0.0f, -140.0f}).Size({300.0f, 70.0f}).Rect();
+    result.m_goldAnimRoot = &fly.gameObject();
+    result.m_goldAnimText = &ui::Piece(fly.transform(), "GoldAnimText").Size({300.0f, 70.0f}).Text("0", 48, GOLD);
+    ui::AddOutline(*result.m_goldAnimText, 2.0f, OUTLINE);
+}
+
+UIResultHelper& BuildPanel(engine::Transform& canvas, const StageHudButtons& buttons) {
+    engine::RectTransform& root = ui::Piece(canvas, "Result").Fill().At({0.0f, PANEL_Y}).Rect();
+    auto& result = root.gameObject().AddComponent<UIResultHelper>();
+    result.m_root = &root;
+    engine::Transform& panel = Picture(root.transform(), "Panel", "panel_dark").At({0.0f, 180.0f}).Size({620.0f, 560.0f}).Image().transform();
+    engine::Text& title = ui::Piece(panel, "Title").At({0.0f, 225.0f}).Size({560.0f, 80.0f}).Text("RESULT", 60, GOLD);
+    ui::AddOutline(title, 3.0f, OUTLINE);
+    BuildRow(result.m_killText, panel, "Kill", "KILL", 125.0f);
+    BuildRow(result.m_comboText, panel, "Combo", "MAX COMBO", 50.0f);
+    BuildRow(result.m_bonusText, panel, "Bonus", "BONUS", -25.0f);
+    // The score is the row that counts: centred, larger, with its own new-best caption.
+    result.m_scoreText.m_title = &ui::Piece(panel, "ScoreTitle").At({-150.0f, -110.0f}).Size({240.0f, 56.0f}).Text("SCORE", 40, CAPTION);
+    result.m_scoreBestMoji = &ui::Piece(panel, "ScoreBestMoji").At({130.0f, -110.0f}).Size({300.0f, 56.0f}).Text("NEW RECORD!", 36, BEST);
+    ui::AddOutline(*result.m_scoreBestMoji, 2.0f, BEST_SHADOW);
+    BuildValue(result.m_scoreText, panel, "Score", {0.0f, -195.0f}, {580.0f, 100.0f}, 84, Align::MiddleCenter);
+
+    BuildGold(result, root.transform());
+    engine::Button& skip = Picture(root.transform(), "SkipButton", "gf_pu").At({0.0f, -380.0f}).Size({280.0f, 96.0f}).Button(buttons.onResultSkip);
+    skip.AnswerCommand(engine::Command::Submit);
+    ApplyUiScale(skip.transform());
+    ui::Piece(skip.transform(), "Label").Size({280.0f, 96.0f}).Text("SKIP  >>", 40);
+    result.m_skipButton = &skip;
+    return result;
+}
+
+UIMovieButtonHelper& BuildMovieOffer(engine::Transform& canvas, const StageHudButtons& buttons) {
+    // It takes the touches so that the result menu underneath takes none.
+    engine::Image& dim = ui::Piece(canvas, "MovieOffer").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.6f});
+    auto& offer = dim.gameObject().AddComponent<UIMovieButtonHelper>();
+    engine::Image& card = Picture(dim.transform(), "Panel", "panel_dark").At({0.0f, 60.0f}).Size({560.0f, 520.0f}).Image();
+    ApplyUiScale(card.transform());
+    engine::Transform& panel = card.transform();
+    engine::Text& title = ui::Piece(panel, "Title").At({0.0f, 190.0f}).Size({520.0f, 70.0f}).Text("PRESENT!", 44, GOLD);
+    ui::AddOutline(title, 2.0f, OUTLINE);
+    Picture(panel, "Present", "present").At({0.0f, 70.0f}).Size({140.0f, 140.0f}).Image();
+    engine::Button& movie = Picture(panel, "MovieButton", "gf_pu").At({0.0f, -90.0f}).Size({400.0f, 140.0f}).Button(buttons.onMovie);
+    movie.AnswerCommand(engine::Command::Submit);
+    offer.m_movieButton = &movie;
+    Picture(movie.transform(), "Play", "play").At({-150.0f, 0.0f}).Size({64.0f, 64.0f}).Image();
+    offer.m_presentGold =
+        &ui::Piece(movie.transform(), "PresentGold").At({30.0f, 0.0f}).Size({320.0f, 130.0f}).Text(UIMovieButtonHelper::GoldLabel(0), 40, GOLD);
+    engine::Button& close = Picture(panel, "MovieCloseButton", "gf_pu").At({250.0f, 230.0f}).Size({80.0f, 80.0f}).Button(buttons.onMovieClose);
+    close.AnswerCommand(engine::Command::Back);
+    ui::Piece(close.transform(), "Label").Size({80.0f, 80.0f}).Text("x", 44);
+    return offer;
+}
+
+}  // namespace
+
+void BuildResult(StageHudParts& parts, engine::Transform& canvas, const StageHudButtons& buttons) {
+    parts.m_resultBack = &ui::Piece(canvas, "ResultBack").Fill().Image({0.04f, 0.04f, 0.1f, 1.0f});
+    parts.m_resultHelper = &BuildPanel(canvas, buttons);
+    parts.m_presentButton =
+        &Picture(canvas, "PresentButton", "present").At({210.0f, -360.0f + PANEL_Y}).Size({120.0f, 120.0f}).Button(buttons.onPresent).gameObject();
+    parts.m_movieButtonHelper = &BuildMovieOffer(canvas, buttons);
+}
+
+}  // namespace vellomir::stage_hud
