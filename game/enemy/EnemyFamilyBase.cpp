@@ -25,6 +25,10 @@ std::vector<EnemyFamilyChild*> EnemyFamilyBase::Children() const {
     return live;
 }
 
+bool EnemyFamilyBase::HasChildren() const {
+    return std::ranges::any_of(m_children, [](const engine::Ref<EnemyFamilyChild>& child) { return static_cast<bool>(child); });
+}
+
 void EnemyFamilyBase::Start() {
     EnemyBase::Start();
     m_isShield = true;
@@ -63,7 +67,7 @@ void EnemyFamilyBase::MakeChildren() {
 // A child that is gone for any reason (killed, eaten) no longer guards the parent, so an eaten
 // child cannot leave the parent immune for good.
 engine::Routine EnemyFamilyBase::KeepShield() {
-    while (!Children().empty()) co_await engine::NextFrame{};
+    while (HasChildren()) co_await engine::NextFrame{};  // asked every frame: no list made
     ShowShield(false);
     m_isShield = false;
 }

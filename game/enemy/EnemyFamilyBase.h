@@ -25,6 +25,7 @@ public:
     const EnemyModel& childModel() const { return m_childModel; }
     // The children still alive.
     std::vector<EnemyFamilyChild*> Children() const;
+    bool HasChildren() const;
 
     void Start() override;
     void SetData(const EnemyModel& model) override;
