@@ -1,6 +1,8 @@
 #pragma once
 // GeometryBatch: quads gathered into one SDL_RenderGeometry call while they share a texture and a
 // blend mode; a change of either draws what was gathered first, so the order stays as given.
+// A plain-coloured upright rectangle is filled instead (the software renderer fills several times
+// faster than it draws triangles), without blending when opaque, and not at all when clear.
 #include <array>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     int drawCalls() const { return m_drawCalls; }
 
 private:
+    bool AddPlainRect(SDL_BlendMode blend, const std::array<glm::vec2, 4>& corners, const std::array<Color32, 4>& colors);
+
     SDL_Renderer* m_renderer;
     SDL_Texture* m_texture = nullptr;
     SDL_BlendMode m_blend = SDL_BLENDMODE_BLEND;
