@@ -13,10 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/replay/RecordingBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/CommandLine.h"
 #include "game/audit/ResourceAudit.h"
 #include "game/bot/PlaySession.h"
+#include "game/bot/ReplaySession.h"
 #include "game/data/StartupFault.h"
 #include "game/scenes/GameRegistration.h"
 #include "game/stage/StageManager.h"
@@ -101,19 +103,36 @@ int main(int argc, char** argv) {
         if (botFolder->path().empty()) return 1;  // logged; there is no safe folder to play in
         engine::Log::Info("Bot: playing in a fresh folder, " + botFolder->path().string() + ", removed at exit (--data-dir keeps one)");
     }
-    engine::Runtime runtime(*backend, {botFolder ? botFolder->path() : options.dataDir.value_or(DefaultDataDir()), options.seed});
+    auto startGame = [] {
+        vellomir::RegisterGame();
+        vellomir::LoadFirstScene();
+    };
+    if (options.replayFile) return vellomir::RunReplay(*backend, options, startGame);
+    // The window keeps the session's input for F12; --record keeps it for the file.
+    std::optional<engine::RecordingBackend> recorder;
+    if (options.recordFile || !options.headless) recorder.emplace(*backend, options.seed);
+    engine::Runtime runtime(recorder ? *recorder : *backend,
+                            {botFolder ? botFolder->path() : options.dataDir.value_or(DefaultDataDir()), options.seed});
     if (options.frameStatsFile && !runtime.frameStats().Open(*options.frameStatsFile)) return 1;
-    vellomir::RegisterGame();
-    vellomir::LoadFirstScene();
-    if (options.autoplay || options.runs || options.reportFile)
-        return SaveStatus(options, vellomir::RunPlaySession(runtime, *backend, options));
-    // A screenshot run ends with its frame unless told to run longer.
-    runtime.Run(options.frames ? options.frames : options.screenshotFrame);
-    // A start-up fault has written its one line to standard error already, through the log.
-    if (vellomir::StartupFault::IsRaised()) return 1;
-    if (!IsScreenshotSaved(options, *backend)) {
-        std::fprintf(stderr, "vellomir: the screenshot %s was not written\n", options.screenshotFile->c_str());
-        return 1;
+    if (recorder) vellomir::StartRecording(*recorder, options);
+    startGame();
+    int status = 0;
+    if (options.autoplay || options.runs || options.reportFile || options.dumpStateFile) {
+        status = vellomir::RunPlaySession(runtime, *backend, options);
+    } else {
+        // A screenshot run ends with its frame unless told to run longer.
+        runtime.Run(options.frames ? options.frames : options.screenshotFrame);
+        // A start-up fault has written its one line to standard error already, through the log.
+        if (vellomir::StartupFault::IsRaised()) {
+            status = 1;
+        } else if (!IsScreenshotSaved(options, *backend)) {
+            std::fprintf(stderr, "vellomir: the screenshot %s was not written\n", options.screenshotFile->c_str());
+            status = 1;
+        }
     }
-    return SaveStatus(options, 0);
+    if (options.recordFile && !recorder->Save(*options.recordFile)) {
+        std::fprintf(stderr, "vellomir: cannot write the recording %s\n", options.recordFile->string().c_str());
+        status = 1;
+    }
+    return SaveStatus(options, status);
 }

@@ -44,6 +44,7 @@ void Input::ReportPointer(const PointerSample& reported) {
         }
     }
     glm::vec2 last = hadTouch ? s_touches.front().position : sample.position;
+    s_reported = sample;
     s_touches.clear();
     if (sample.down && !sample.cancelled) {
         Touch touch;
@@ -74,6 +75,11 @@ void Input::SetTouches(std::vector<Touch> touches) {
     };
     if (std::erase_if(touches, implausible) > 0) NoteDropped();
     s_touches = std::move(touches);
+    // The sample these touches stand for, so an exact script records as a finger would.
+    const Touch* first = s_touches.empty() ? nullptr : &s_touches.front();
+    s_reported = first ? PointerSample{first->phase != TouchPhase::Ended && first->phase != TouchPhase::Canceled,
+                                       first->position, first->phase == TouchPhase::Canceled}
+                       : PointerSample{false, s_reported.position, false};
     s_wasDown = !s_touches.empty() && s_touches.front().phase != TouchPhase::Ended &&
                 s_touches.front().phase != TouchPhase::Canceled;
 }
@@ -81,6 +87,7 @@ void Input::SetTouches(std::vector<Touch> touches) {
 void Input::Reset() {
     s_touches.clear();
     s_wasDown = false;
+    s_reported = {};
     s_screenSize = {720, 1280};
     s_commands = 0;
 }

@@ -34,6 +34,8 @@ public:
     // Touch number index of this frame; asserts when index is not below touchCount().
     static const Touch& GetTouch(int index);
     static glm::ivec2 screenSize() { return s_screenSize; }
+    // The first-finger sample this frame's touches came from (what a recording keeps).
+    static const PointerSample& reportedPointer() { return s_reported; }
 
     // Backend: this frame's first-finger sample; Began on landing, Ended (still counted) on lifting.
     // A position that is not a number or lies more than a screen off the screen is dropped: the
@@ -57,6 +59,7 @@ private:
     static inline bool s_wasDown = false;
     static constexpr unsigned Bit(Command command) { return 1u << static_cast<unsigned>(command); }
     static inline unsigned s_commands = 0;
+    static inline PointerSample s_reported;
 };
 
 }  // namespace engine

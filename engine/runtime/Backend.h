@@ -2,6 +2,9 @@
 // Backend: what the runtime needs from a machine each frame. The headless backend and the desktop
 // window both implement it; nothing outside backend/ knows which one runs.
 #include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -33,6 +36,11 @@ public:
     // first), where a person would press one. A fixed answer (--consent) still comes first; an empty
     // script gives the dialog back to the player.
     virtual void SetDialogScript(std::function<bool()> script) = 0;
+    // A replay asks for the game area a recorded session had, in pixels (the window resizes as it can).
+    virtual void RequestScreenSize(glm::ivec2 pixels) { (void)pixels; }
+    // The player's key for saving the session as a recording (F12 in the window): the handler saves
+    // and returns a line to show on screen. Backends without keys ignore it; empty removes it.
+    virtual void SetSaveRecordingKey(std::function<std::string()> handler) { (void)handler; }
 };
 
 }  // namespace engine

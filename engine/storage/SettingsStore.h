@@ -30,6 +30,8 @@ public:
     // Any bytes make a value; it is written to disk by the next Flush.
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // Every value as the game sees it now (a recording keeps them as the session's start).
+    const std::map<std::string, std::string, std::less<>>& Values() const { return m_values; }
     void DeleteKey(std::string_view key);
 
     // Writes every pending change in one transaction. On failure logs why (once per cause), keeps

@@ -13,6 +13,35 @@ bool ParseNumber(const std::string& text, N& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// "100" or "100,200,300": frames from 1, appended.
+bool ParseFrameList(const std::string& text, std::vector<std::uint64_t>& frames) {
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        std::uint64_t frame = 0;
+        if (!ParseNumber(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), frame) || frame == 0)
+            return false;
+        frames.push_back(frame);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
+// Options that only mean something together; the first conflict, or empty.
+std::string Conflict(const CommandLine& o) {
+    if (o.screenshotFile && o.atFrames.empty()) return "--screenshot and --at-frame go together";
+    if (o.screenshotFile && o.headless)
+        return "--screenshot needs the window's renderer and cannot run --headless; drop --headless "
+               "(without a display the frame is drawn offscreen)";
+    if (!o.atFrames.empty() && !o.screenshotFile && !o.dumpStateFile) return "--at-frame goes with --screenshot or --dump-state";
+    if (o.dumpStateFile && o.atFrames.empty()) return "--dump-state needs --at-frame";
+    if (o.replaySpeed && !o.replayFile) return "--speed goes with --replay";
+    if (o.replayFile && o.recordFile) return "--replay and --record do not go together";
+    if (o.replayFile && o.autoplay) return "--replay plays the recorded finger; leave out --autoplay";
+    if (o.replayFile && o.dataDir) return "--replay plays in a fresh temporary folder; leave out --data-dir";
+    return "";
+}
+
 }  // namespace
 
 std::string CommandLineHelp() {
@@ -26,7 +55,11 @@ std::string CommandLineHelp() {
            "  --data-dir DIR          the player's data folder\n"
            "  --consent accept|refuse answer to the first-start dialog where no person can answer\n"
            "  --screenshot FILE       save frame N (see --at-frame) as PNG\n"
-           "  --at-frame N            the frame --screenshot saves\n"
+           "  --dump-state FILE       write the game's state at the end of each --at-frame as JSON\n"
+           "  --at-frame N[,N...]     the frames --dump-state writes (repeatable); --screenshot saves the first\n"
+           "  --record FILE           write the session's input, to be played again with --replay\n"
+           "  --replay FILE           play a recorded session again (a fresh temporary data folder)\n"
+           "  --speed F               the window's replay pace: 2 is twice as fast (default 1)\n"
            "  --fullscreen            start in fullscreen (F11 toggles)\n"
            "  --log-level LEVEL       debug, info, warning or error\n"
            "  --start-stage N         every run starts at stage N (to look at a later stage)\n"
@@ -56,7 +89,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
              return true;
          }},
         {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshotFile = v, true); }},
-        {"--at-frame", [&](const std::string& v) { std::uint64_t n; return ParseNumber(v, n) && n > 0 && (o.screenshotFrame = n, true); }},
+        {"--at-frame", [&](const std::string& v) { return ParseFrameList(v, o.atFrames); }},
+        {"--dump-state", [&](const std::string& v) { return !v.empty() && (o.dumpStateFile = v, true); }},
+        {"--record", [&](const std::string& v) { return !v.empty() && (o.recordFile = v, true); }},
+        {"--replay", [&](const std::string& v) { return !v.empty() && (o.replayFile = v, true); }},
+        {"--speed", [&](const std::string& v) {
+             double speed = 0;
+             return ParseNumber(v, speed) && speed > 0.01 && speed <= 100.0 && (o.replaySpeed = speed, true);
+         }},
         {"--log-level", [&](const std::string& v) { return engine::Log::ParseLevel(v, o.logLevel); }},
         {"--start-stage", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.startStage = n, true); }},
         {"--renderer", [&](const std::string& v) {
@@ -92,11 +132,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
     }
-    if (o.screenshotFile.has_value() != o.screenshotFrame.has_value())
-        result.error = "--screenshot and --at-frame go together";
-    else if (o.screenshotFile && o.headless)
-        result.error = "--screenshot needs the window's renderer and cannot run --headless; drop --headless "
-                       "(without a display the frame is drawn offscreen)";
+    if (!o.atFrames.empty()) o.screenshotFrame = o.atFrames.front();
+    result.error = Conflict(o);
     return result;
 }
 

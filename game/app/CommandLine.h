@@ -23,7 +23,12 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::optional<bool> consent;  // headless answer to the first-start dialog
     std::optional<std::filesystem::path> screenshotFile;
-    std::optional<std::uint64_t> screenshotFrame;
+    std::optional<std::uint64_t> screenshotFrame;  // the first of atFrames
+    std::vector<std::uint64_t> atFrames;            // --at-frame, in the order given
+    std::optional<std::filesystem::path> recordFile;
+    std::optional<std::filesystem::path> replayFile;
+    std::optional<double> replaySpeed;               // the window's replay pace (1: as recorded)
+    std::optional<std::filesystem::path> dumpStateFile;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool checkResources = false;
     std::optional<int> startStage;  // every run starts at this stage (for looking at later stages)

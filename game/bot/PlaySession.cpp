@@ -22,6 +22,7 @@ int PlaySession::Run() {
         ++m_frames;
         bool isRunning = m_runFrame();
         m_recorder.Observe();
+        if (m_afterFrame) m_afterFrame(m_frames);
         // Each line goes out whole as the run ends: a watcher (or a kill) sees every finished run.
         for (; m_options.runs && printed < m_recorder.runs().size(); ++printed) {
             std::printf("%s\n", RunLine(static_cast<int>(printed) + 1, m_recorder.runs()[printed]).c_str());

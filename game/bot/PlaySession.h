@@ -21,6 +21,8 @@ public:
 
     // Puts the bot's finger and its hand at dialogs on the backend, headless or the window (call before Run).
     void UseBot(engine::Backend& backend);
+    // Called after every frame with its number (state dumps).
+    void AfterEachFrame(std::function<void(std::uint64_t)> observer) { m_afterFrame = std::move(observer); }
     // Runs the session; the process exit status (0, or 1 with a line on standard error).
     int Run();
 
@@ -35,11 +37,12 @@ private:
     const CommandLine& m_options;
     RunRecorder m_recorder;
     std::shared_ptr<AutoplayBot> m_bot;
+    std::function<void(std::uint64_t)> m_afterFrame;
     std::uint64_t m_frames = 0;
 };
 
-// The program's session: counted runs, a report, the bot. Returns
-// the exit status; a start-up fault ends it with 1.
+// The program's session: counted runs, a report, the bot on `backend` (with --autoplay). Returns the
+// exit status; a start-up fault ends it with 1.
 int RunPlaySession(engine::Runtime& runtime, engine::Backend& backend, const CommandLine& options);
 
 }  // namespace vellomir

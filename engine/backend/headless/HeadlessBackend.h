@@ -55,6 +55,7 @@ public:
     void ScriptTouchesOnce(std::vector<Touch> touches) { m_exactTouches = std::move(touches); }
     // The next frame sees this key command pressed (as Escape, Space or P would), once.
     void PressCommandOnce(Command command) { m_commands.push_back(command); }
+    void RequestScreenSize(glm::ivec2 pixels) override { m_screenSize = pixels; }
 
 private:
     HeadlessPlatform m_platform;

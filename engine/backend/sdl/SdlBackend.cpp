@@ -348,6 +348,10 @@ void SdlBackend::HandleKey(const SDL_Event& event) {
         if (!event.key.repeat) m_statsOverlay->Toggle();
         return;
     }
+    if (key == SDLK_F12) {
+        if (!event.key.repeat && m_saveRecording) m_notice.Show(m_saveRecording());
+        return;
+    }
     // While a text field has the keyboard, keys edit the text and press nothing.
     if (m_textInput) {
         if (auto edit = EditKeyOf(key)) EventSystem::SubmitKey(*edit);
@@ -382,6 +386,16 @@ void SdlBackend::SetPointerScript(std::function<PointerSample()> script) { m_poi
 
 void SdlBackend::SetDialogScript(std::function<bool()> script) { m_platform->dialogScript = std::move(script); }
 
+void SdlBackend::RequestScreenSize(glm::ivec2 pixels) {
+    if (gameArea().width == pixels.x && gameArea().height == pixels.y) return;
+    if (fullscreen()) SetFullscreen(false);
+    // Window units differ from output pixels on HiDPI screens.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    glm::vec2 unitsPerPixel = glm::vec2(windowWidth, windowHeight) / glm::max(glm::vec2(outputSize()), glm::vec2(1.0f));
+    SDL_SetWindowSize(m_window, static_cast<int>(pixels.x * unitsPerPixel.x + 0.5f), static_cast<int>(pixels.y * unitsPerPixel.y + 0.5f));
+}
+
 void SdlBackend::Render() {
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
@@ -393,6 +407,7 @@ void SdlBackend::Render() {
     SDL_RenderClear(m_renderer);
     m_frame->Draw({area.x, area.y, area.width, area.height});
     if (ChoiceDialog* dialog = m_platform->dialog()) dialog->Draw(m_renderer, m_frame->textures(), area);
+    m_notice.Draw(m_renderer, m_frame->textures(), *m_text, {area.x, area.y, area.width, area.height});
     m_statsOverlay->Draw(m_renderer, m_frame->textures(), {area.x, area.y, area.width, area.height});
     SDL_RenderFlush(m_renderer);
     const Clock::time_point drawn = Clock::now();

@@ -23,6 +23,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/backend/sdl/GamepadFinger.h"
+#include "engine/backend/sdl/NoticeOverlay.h"
 #include "engine/backend/sdl/Pillarbox.h"
 #include "engine/backend/sdl/PointerTracker.h"
 #include "engine/backend/sdl/RendererChoice.h"
@@ -66,6 +67,10 @@ public:
     PlatformBackend& Platform() override;
     void SetPointerScript(std::function<PointerSample()> script) override;
     void SetDialogScript(std::function<bool()> script) override;
+    // Resizes the window so its game area gets these output pixels (as far as the screen allows).
+    void RequestScreenSize(glm::ivec2 pixels) override;
+    // F12 calls the handler and shows the line it returns over the game for a few seconds.
+    void SetSaveRecordingKey(std::function<std::string()> handler) override { m_saveRecording = std::move(handler); }
 
     // The game's area of the output, in output pixels.
     PixelRect gameArea() const;
@@ -112,6 +117,8 @@ private:
     PointerTracker m_pointer;
     GamepadFinger m_gamepad;
     std::function<PointerSample()> m_pointerScript;  // the bot's finger, instead of the mouse
+    std::function<std::string()> m_saveRecording;    // F12
+    NoticeOverlay m_notice;
     std::uint64_t m_lastCounter = 0;
     bool m_textInput = false;
     bool m_isScreenshotSaved = false;

@@ -1,0 +1,140 @@
+// A recorded session replays to the same report in a fresh folder, and a recording that does not
+// fit (another version, cut short, asked for frames it does not hold) is refused with one line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Scenes.h"
+#include "engine/replay/RecordingBackend.h"
+#include "engine/replay/RecordingFormat.h"
+#include "engine/runtime/Runtime.h"
+#include "game/bot/PlaySession.h"
+#include "game/bot/ReplaySession.h"
+#include "game/bot/RunReport.h"
+#include "game/scenes/GameRegistration.h"
+
+namespace vellomir {
+namespace {
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    std::random_device seed;
+    auto dir = std::filesystem::temp_directory_path() / ("vellomir-" + name + "-" + std::to_string(seed()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void StartGame() {
+    RegisterGame();
+    LoadFirstScene();
+}
+
+// One bot session of a single run, recorded: its report and its recording.
+class RecordedBotSession : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = FreshFolder("replay");
+        CommandLine options;
+        options.autoplay = true;
+        options.headless = true;
+        options.runs = 1;
+        options.frames = 20000;
+        options.seed = 23;
+        engine::HeadlessBackend headless;
+        engine::RecordingBackend recorder(headless, options.seed);
+        engine::Scenes::Reset();
+        {
+            engine::Runtime runtime(recorder, {s_dir / "player", options.seed});
+            StartRecording(recorder, options);
+            StartGame();
+            PlaySession session([&runtime] { return runtime.Frame(); }, options);
+            session.UseBot(headless);
+            ASSERT_EQ(session.Run(), 0);
+            s_report = RunReportJson(options.seed, session.frames(), session.recorder().runs());
+            ASSERT_TRUE(recorder.Save(s_dir / "session.vrec"));
+        }
+        engine::Scenes::Reset();
+        s_playerFiles = Listing(s_dir / "player");
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(s_dir); }
+
+    static std::string Listing(const std::filesystem::path& dir) {
+        std::string listing;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+            listing += entry.path().string() + " " + std::to_string(entry.is_regular_file() ? entry.file_size() : 0) + "\n";
+        return listing;
+    }
+
+    // Replays a recording file headless; the exit status, the report and what standard error got.
+    struct Outcome { int status; std::string report; std::string error; };
+    static Outcome Replay(const std::filesystem::path& file, CommandLine options = {}) {
+        options.headless = true;
+        options.replayFile = file;
+        options.reportFile = s_dir / "replayed.json";
+        std::filesystem::remove(*options.reportFile);
+        engine::HeadlessBackend headless;
+        testing::internal::CaptureStderr();
+        int status = RunReplay(headless, options, StartGame);
+        std::string error = testing::internal::GetCapturedStderr();
+        engine::Scenes::Reset();
+        return {status, std::filesystem::exists(*options.reportFile) ? Read(*options.reportFile) : "", error};
+    }
+
+    static inline std::filesystem::path s_dir;
+    static inline std::string s_report;
+    static inline std::string s_playerFiles;
+};
+
+TEST_F(RecordedBotSession, ReplaysToTheSameReportWithoutTouchingThePlayersFolder) {
+    ASSERT_NE(s_report.find("\"runs\":[{\"score\":"), std::string::npos) << s_report;
+    Outcome outcome = Replay(s_dir / "session.vrec");
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    EXPECT_EQ(outcome.report, s_report);
+    EXPECT_EQ(Listing(s_dir / "player"), s_playerFiles);
+}
+
+TEST_F(RecordedBotSession, RefusesWhatDoesNotFitWithOneLine) {
+    engine::ParsedRecording parsed = engine::ParseRecording(Read(s_dir / "session.vrec"));
+    ASSERT_TRUE(parsed.recording) << parsed.error;
+    engine::Recording other = *parsed.recording;
+    other.version = "0.0.1-other";
+    std::ofstream(s_dir / "other.vrec", std::ios::binary) << engine::WriteRecording(other);
+    const std::string whole = Read(s_dir / "session.vrec");
+    std::ofstream(s_dir / "cut.vrec", std::ios::binary) << whole.substr(0, whole.size() * 2 / 3);
+    const std::string frames = std::to_string(parsed.recording->frameCount);
+
+    struct Case { std::string file; std::optional<std::uint64_t> atFrame; std::string error; };
+    const std::vector<Case> cases{
+        {"other.vrec", std::nullopt, "it was recorded by version 0.0.1-other; this is version "},
+        {"cut.vrec", std::nullopt, "the recording is truncated"},
+        {"session.vrec", parsed.recording->frameCount + 1, "--at-frame " + std::to_string(parsed.recording->frameCount + 1) +
+                                                              " is beyond the recording's end (" + frames + " frames)"},
+        {"missing.vrec", std::nullopt, "cannot read it"},
+    };
+    for (const Case& c : cases) {
+        CommandLine options;
+        if (c.atFrame) {
+            options.atFrames = {*c.atFrame};
+            options.dumpStateFile = s_dir / "state.json";
+        }
+        Outcome outcome = Replay(s_dir / c.file, options);
+        EXPECT_EQ(outcome.status, 1) << c.file;
+        EXPECT_EQ(outcome.error.rfind("vellomir: cannot replay " + (s_dir / c.file).string() + ": ", 0), 0u) << outcome.error;
+        EXPECT_NE(outcome.error.find(c.error), std::string::npos) << outcome.error;
+        EXPECT_EQ(std::count(outcome.error.begin(), outcome.error.end(), '\n'), 1) << outcome.error;
+        EXPECT_EQ(outcome.report, "") << "a refused replay plays nothing";
+    }
+}
+
+}  // namespace
+}  // namespace vellomir
