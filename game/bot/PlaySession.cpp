@@ -1,10 +1,12 @@
 #include "game/bot/PlaySession.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "game/bot/RunReport.h"
 #include "game/data/StartupFault.h"
+#include "game/inspect/StateDumpFile.h"
 
 namespace vellomir {
 
@@ -51,10 +53,20 @@ int PlaySession::WriteReport() const {
     return 0;
 }
 
-int RunPlaySession(engine::Runtime& runtime, engine::Backend& backend, const CommandLine& options) {
+int RunPlaySession(engine::Runtime& runtime, engine::Backend& backend, const CommandLine& given) {
+    CommandLine options = given;
+    // A dump with nothing else to end the session ends it with its last frame, as a screenshot does.
+    if (options.dumpStateFile && !options.frames && !options.runs)
+        options.frames = *std::max_element(options.atFrames.begin(), options.atFrames.end());
     PlaySession session([&runtime] { return runtime.Frame(); }, options);
     if (options.autoplay) session.UseBot(backend);
+    std::optional<StateDumpFile> dumps;
+    if (options.dumpStateFile) {
+        dumps.emplace(*options.dumpStateFile, options.atFrames);
+        session.AfterEachFrame([&dumps](std::uint64_t frame) { dumps->AfterFrame(frame); });
+    }
     int status = session.Run();
+    if (dumps && dumps->Finish(session.frames()) != 0) status = 1;
     return StartupFault::IsRaised() ? 1 : status;
 }
 

@@ -103,6 +103,9 @@ public:
     // The combo as shown: the first kill of a chain shows none.
     int dispCombo() const { return m_combo > 1 ? m_combo - 1 : 0; }
     int dispMaxCombo() const { return m_maxCombo > 1 ? m_maxCombo - 1 : 0; }
+    // Seconds the combo has left, and the bonus timer (filling towards a bonus, draining in one).
+    float comboTimer() const { return m_comboTimer; }
+    float bonusTimer() const { return m_bonusTimer; }
 
     // Values of the saved upgrade levels (RunLevels').
     int ATTACK_DAMAGE() const;

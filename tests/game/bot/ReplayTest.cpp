@@ -8,13 +8,15 @@
 #include <sstream>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#if VELLOMIR_HAS_WINDOW
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
 #include "engine/core/Scenes.h"
 #include "engine/replay/RecordingBackend.h"
 #include "engine/replay/RecordingFormat.h"
 #include "engine/runtime/Runtime.h"
 #include "game/bot/PlaySession.h"
 #include "game/bot/ReplaySession.h"
-#include "game/bot/RunReport.h"
 #include "game/scenes/GameRegistration.h"
 
 namespace vellomir {
@@ -50,6 +52,9 @@ protected:
         options.runs = 1;
         options.frames = 20000;
         options.seed = 23;
+        options.reportFile = s_dir / "recorded.json";
+        options.dumpStateFile = s_dir / "recorded-state.jsonl";
+        options.atFrames = DUMP_FRAMES;
         engine::HeadlessBackend headless;
         engine::RecordingBackend recorder(headless, options.seed);
         engine::Scenes::Reset();
@@ -57,12 +62,11 @@ protected:
             engine::Runtime runtime(recorder, {s_dir / "player", options.seed});
             StartRecording(recorder, options);
             StartGame();
-            PlaySession session([&runtime] { return runtime.Frame(); }, options);
-            session.UseBot(headless);
-            ASSERT_EQ(session.Run(), 0);
-            s_report = RunReportJson(options.seed, session.frames(), session.recorder().runs());
+            ASSERT_EQ(RunPlaySession(runtime, headless, options), 0);
             ASSERT_TRUE(recorder.Save(s_dir / "session.vrec"));
         }
+        s_report = Read(s_dir / "recorded.json");
+        s_dumps = Read(s_dir / "recorded-state.jsonl");
         engine::Scenes::Reset();
         s_playerFiles = Listing(s_dir / "player");
     }
@@ -79,6 +83,10 @@ protected:
     struct Outcome { int status; std::string report; std::string error; };
     static Outcome Replay(const std::filesystem::path& file, CommandLine options = {}) {
         options.headless = true;
+        if (!options.dumpStateFile) {
+            options.dumpStateFile = s_dir / "replayed-state.jsonl";
+            options.atFrames = DUMP_FRAMES;
+        }
         options.replayFile = file;
         options.reportFile = s_dir / "replayed.json";
         std::filesystem::remove(*options.reportFile);
@@ -91,15 +99,20 @@ protected:
     }
 
     static inline std::filesystem::path s_dir;
+    static inline const std::vector<std::uint64_t> DUMP_FRAMES{400, 2500, 4000};
     static inline std::string s_report;
+    static inline std::string s_dumps;
     static inline std::string s_playerFiles;
 };
 
-TEST_F(RecordedBotSession, ReplaysToTheSameReportWithoutTouchingThePlayersFolder) {
+TEST_F(RecordedBotSession, ReplaysToTheSameReportAndStatesWithoutTouchingThePlayersFolder) {
     ASSERT_NE(s_report.find("\"runs\":[{\"score\":"), std::string::npos) << s_report;
     Outcome outcome = Replay(s_dir / "session.vrec");
     EXPECT_EQ(outcome.status, 0) << outcome.error;
     EXPECT_EQ(outcome.report, s_report);
+    EXPECT_EQ(Read(s_dir / "replayed-state.jsonl"), s_dumps);
+    EXPECT_NE(s_dumps.find("\"phase\":\"PLAY\""), std::string::npos) << s_dumps;
+    EXPECT_NE(s_dumps.find("\"ghosts\":[{\"kind\":"), std::string::npos) << s_dumps;
     EXPECT_EQ(Listing(s_dir / "player"), s_playerFiles);
 }
 
@@ -135,6 +148,47 @@ TEST_F(RecordedBotSession, RefusesWhatDoesNotFitWithOneLine) {
         EXPECT_EQ(outcome.report, "") << "a refused replay plays nothing";
     }
 }
+
+#if VELLOMIR_HAS_WINDOW
+// A session in the window, played by a finger script as a person would play (the bot, looking at the
+// screen), replays headless to the same state frame for frame, at the window's own size.
+TEST(WindowReplay, ASessionInTheWindowReplaysHeadlessToTheSameState) {
+    const std::filesystem::path dir = FreshFolder("window-replay");
+    CommandLine options;
+    options.autoplay = true;
+    options.seed = 31;
+    options.frames = 1200;
+    options.atFrames = {300, 800, 1200};
+    options.dumpStateFile = dir / "window.jsonl";
+    engine::Scenes::Reset();
+    {
+        engine::SdlBackend window({.offscreen = true, .windowSize = {270, 480}, .dialogAnswer = true});
+        engine::RecordingBackend recorder(window, options.seed);
+        engine::Runtime runtime(recorder, {dir / "player", options.seed});
+        StartRecording(recorder, options);
+        StartGame();
+        ASSERT_EQ(RunPlaySession(runtime, window, options), 0);
+        ASSERT_TRUE(recorder.Save(dir / "window.vrec"));
+    }
+    engine::Scenes::Reset();
+
+    CommandLine replay;
+    replay.headless = true;
+    replay.replayFile = dir / "window.vrec";
+    replay.atFrames = options.atFrames;
+    replay.dumpStateFile = dir / "headless.jsonl";
+    engine::HeadlessBackend headless;
+    EXPECT_EQ(RunReplay(headless, replay, StartGame), 0);
+    engine::Scenes::Reset();
+
+    const std::string watched = Read(dir / "window.jsonl");
+    EXPECT_EQ(Read(dir / "headless.jsonl"), watched);
+    EXPECT_EQ(std::count(watched.begin(), watched.end(), '\n'), 3) << watched;
+    EXPECT_NE(watched.find("\"phase\":\"PLAY\""), std::string::npos) << "the bot was playing by frame 800: " << watched;
+    EXPECT_NE(Read(dir / "window.vrec").find("\n1 size 270 480"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+#endif
 
 }  // namespace
 }  // namespace vellomir
