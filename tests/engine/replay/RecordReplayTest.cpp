@@ -58,6 +58,7 @@ public:
     double FinishFrame() override { return 1.0 / 60.0 + 0.0007 * static_cast<double>(engine::Time::frameCount() % 3); }
     engine::PlatformBackend& Platform() override { return inner.Platform(); }
     void SetPointerScript(std::function<engine::PointerSample()> script) override { inner.SetPointerScript(std::move(script)); }
+    void SetDialogScript(std::function<bool()> script) override { inner.SetDialogScript(std::move(script)); }
     void RequestScreenSize(glm::ivec2 pixels) override { inner.RequestScreenSize(pixels); }
 };
 
