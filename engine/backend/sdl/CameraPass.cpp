@@ -291,14 +291,13 @@ void CameraPass::DrawQuad(const Camera& camera, const QuadRenderer& quad, Color 
     auto emit = [&](const QuadPiece& piece) {
         if (m_settings.prepared && texture && blend == SDL_BLENDMODE_BLEND) {
             if (auto rect = AsPlainRect(piece)) {
-                glm::ivec2 at(std::lround(rect->min.x), std::lround(rect->min.y));
-                glm::ivec2 size(std::lround(rect->size.x), std::lround(rect->size.y));
+                SDL_Rect at = PreparedTextures::Snap(rect->min, rect->min + rect->size);
                 PreparedTextures::Request request{texture, material.mainTexture->id() * 1000003u + material.mainTexture->revision(),
-                                                  {0, 0, 0, 0}, size.x, size.y, color, rect->flipX, rect->flipY};
+                                                  {0, 0, 0, 0}, at.w, at.h, color, rect->flipX, rect->flipY};
                 PreparedTextures::Prepared prepared = m_settings.prepared->Get(request);
                 if (prepared.clear) return;
                 if (prepared.texture) {
-                    glm::vec2 a(at), b(at + size);
+                    glm::vec2 a(at.x, at.y), b(at.x + at.w, at.y + at.h);
                     batch.AddQuad(prepared.texture, prepared.blend, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}, WHOLE_UV, Color32(255));
                     return;
                 }

@@ -75,12 +75,12 @@ void CanvasPass::DrawGraphic(const Canvas& canvas, Graphic& graphic, const SDL_R
         }
         if (m_prepared && sdl && blend == SDL_BLENDMODE_BLEND) {
             if (auto copy = AsPlainCopy(corners, uvs, colors, texture->size())) {
-                glm::ivec2 at(std::lround(copy->min.x), std::lround(copy->min.y)), size(std::lround(copy->size.x), std::lround(copy->size.y));
+                SDL_Rect at = PreparedTextures::Snap(copy->min, copy->min + copy->size);
                 PreparedTextures::Prepared prepared = m_prepared->Get(
-                    {sdl, texture->id() * 1000003u + texture->revision(), copy->part, size.x, size.y, colors[0], copy->flipX, copy->flipY});
+                    {sdl, texture->id() * 1000003u + texture->revision(), copy->part, at.w, at.h, colors[0], copy->flipX, copy->flipY});
                 if (prepared.clear) continue;
                 if (prepared.texture) {
-                    glm::vec2 a(at), b(at + size);
+                    glm::vec2 a(at.x, at.y), b(at.x + at.w, at.y + at.h);
                     batch.AddQuad(prepared.texture, prepared.blend, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)},
                                   {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}, Color32(255));
                     continue;

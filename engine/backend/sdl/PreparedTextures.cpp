@@ -31,10 +31,14 @@ std::optional<PreparedTextures::Placement> PreparedTextures::PlaceWhole(const st
     auto near = [](float a, float b) { return std::abs(a - b) < EPS; };
     if (!near(c[0].y, c[1].y) || !near(c[2].y, c[3].y) || !near(c[0].x, c[3].x) || !near(c[1].x, c[2].x)) return std::nullopt;
     glm::vec2 low(std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y)), high(std::max(c[0].x, c[1].x), std::max(c[0].y, c[3].y));
-    int x0 = static_cast<int>(std::lround(low.x)), y0 = static_cast<int>(std::lround(low.y));
-    SDL_Rect rect{x0, y0, static_cast<int>(std::lround(high.x)) - x0, static_cast<int>(std::lround(high.y)) - y0};
+    SDL_Rect rect = Snap(low, high);
     if (rect.w <= 0 || rect.h <= 0) return std::nullopt;
     return Placement{rect, c[0].x > c[1].x, c[0].y > c[3].y};
+}
+
+SDL_Rect PreparedTextures::Snap(glm::vec2 min, glm::vec2 max) {
+    int x0 = static_cast<int>(std::lround(min.x)), y0 = static_cast<int>(std::lround(min.y));
+    return {x0, y0, static_cast<int>(std::lround(max.x)) - x0, static_cast<int>(std::lround(max.y)) - y0};
 }
 
 PreparedTextures::~PreparedTextures() {

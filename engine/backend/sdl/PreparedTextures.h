@@ -59,6 +59,10 @@ public:
         bool flipX, flipY;
     };
     static std::optional<Placement> PlaceWhole(const std::array<glm::vec2, 4>& corners);
+    // The whole pixels a rectangle (min, max; y down) covers, as the rasteriser fills them: each edge
+    // rounded on its own, so pieces that share an edge meet without a gap or an overlap (rounding the
+    // size instead left a one-pixel seam wherever two fractions rounded down).
+    static SDL_Rect Snap(glm::vec2 min, glm::vec2 max);
 
 private:
     struct KeyHash {
