@@ -21,6 +21,7 @@
 #include "game/bot/ReplaySession.h"
 #include "game/data/StartupFault.h"
 #include "game/scenes/GameRegistration.h"
+#include "game/services/HouseAdService.h"
 #include "game/stage/StageManager.h"
 
 namespace {
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetLevel(options.logLevel);
     if (options.startStage) vellomir::StageManager::s_startStageNo = *options.startStage;
+    // Headless nobody can close an advertisement card: the service answers at once (a reward unless told).
+    if (options.ads || options.headless)
+        vellomir::HouseAdService::SetAnswer(vellomir::HouseAdService::ParseAnswer(options.ads.value_or("reward")));
     if (options.checkResources) return vellomir::RunResourceAudit(options);
 
     std::unique_ptr<engine::Backend> backend;

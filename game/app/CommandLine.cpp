@@ -54,6 +54,8 @@ std::string CommandLineHelp() {
            "  --report FILE           write the run summaries as JSON\n"
            "  --data-dir DIR          the player's data folder\n"
            "  --consent accept|refuse answer to the first-start dialog where no person can answer\n"
+           "  --ads reward|skip|fail  how the local advertising service answers where no person can (headless;\n"
+           "                          in the window its cards answer unless this is given)\n"
            "  --screenshot FILE       save frame N (see --at-frame) as PNG\n"
            "  --dump-state FILE       write the game's state at the end of each --at-frame as JSON\n"
            "  --at-frame N[,N...]     the frames --dump-state writes (repeatable); --screenshot saves the first\n"
@@ -105,6 +107,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
              return true;
          }},
         {"--frame-stats", [&](const std::string& v) { return !v.empty() && (o.frameStatsFile = v, true); }},
+        {"--ads", [&](const std::string& v) { return (v == "reward" || v == "skip" || v == "fail") && (o.ads = v, true); }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];

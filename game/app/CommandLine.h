@@ -34,6 +34,7 @@ struct CommandLine {
     std::optional<int> startStage;  // every run starts at this stage (for looking at later stages)
     std::string renderer = "auto";  // auto, software or opengl
     std::optional<std::filesystem::path> frameStatsFile;
+    std::optional<std::string> ads;  // how the local advertising service answers: reward, skip or fail
 };
 
 struct ParsedCommandLine {

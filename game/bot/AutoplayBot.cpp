@@ -30,6 +30,8 @@ engine::PointerSample AutoplayBot::Next() {
         m_isDown = false;
         return Up();
     }
+    // An advertisement card covers everything; it is closed once it lets go (a video once it has paid).
+    if (auto tap = TapButton("AdCloseButton")) return *tap;
     if (tutorial.arrow)
         if (auto tap = TapAt(FindShownButtonNear(*tutorial.arrow, ARROW_REACH))) return *tap;
     if (auto tap = TapButton("StartButton")) return *tap;

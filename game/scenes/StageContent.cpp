@@ -19,8 +19,11 @@
 #include "game/menu/StageCollectionManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/StageMenuBuilder.h"
+#include "game/scenes/HouseAdCards.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/BannerAdsManager.h"
+#include "game/services/InterstitialAdsManager.h"
 #include "game/services/StageGSCManager.h"
 #include "game/stage/StageBgManager.h"
 #include "game/tuning/StageParamManager.h"
@@ -187,6 +190,7 @@ StageHudButtons StageButtons(StageManager& stage) {
 void BuildStageContent(StageManager& stage) {
     BuildStageHud(nullptr, StageButtons(stage));
     BuildStageMenu(nullptr);
+    HouseAdCards::Build(nullptr);
     StageLightManager& light = MakeManager<StageLightManager>("StageLightManager");
     StageEnemyManager& enemies = MakeManager<StageEnemyManager>("StageEnemyManager");
     MakeManager<StageItemManager>("StageItemManager");
@@ -194,6 +198,8 @@ void BuildStageContent(StageManager& stage) {
     MakeManager<StageCollectionManager>("StageCollectionManager");
     MakeManager<StageGSCManager>("StageGSCManager");
     MakeManager<BannerAdsManager>("BannerAdsManager");
+    MakeManager<AdsManager>("AdsManager");
+    MakeManager<InterstitialAdsManager>("InterstitialAdsManager");
     MakeManager<AnalyticsManager>("AnalyticsManager");
     BuildBackground(stage, light);
     BuildStage(stage, light, enemies);
@@ -203,7 +209,7 @@ std::vector<SceneNeeds> StageContentNeeds() {
     return {Needs<StageUIManager>("BuildStageHud (game/hud/StageHudBuilder.cpp)"),
             Needs<MenuManager, MenuUIManager>("BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
             Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager, StageCollectionManager,
-                  StageGSCManager, BannerAdsManager, AnalyticsManager, StageBgManager>(
+                  StageGSCManager, BannerAdsManager, AdsManager, InterstitialAdsManager, AnalyticsManager, StageBgManager>(
                 "BuildStageContent (game/scenes/StageContent.cpp)")};
 }
 

@@ -9,6 +9,8 @@ class AnalyticsManager : public Singleton<AnalyticsManager> {
 public:
     // A run ended on this stage.
     void EntryCustomEventStageClear(int stageNo) { (void)stageNo; }
+    // The player started the rewarded video for a present.
+    void EntryCustomEventPlayMovie() {}
 };
 
 }  // namespace vellomir

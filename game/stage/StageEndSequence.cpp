@@ -267,6 +267,7 @@ void StageManager::ReturnToStart() {
 engine::Routine StageManager::UpdateEndEffectFadeIn(std::function<void()> onComplete) {
     StageUIManager::I()->ShowEndEffect(true);
     StageUIManager::I()->UpdateEndEffect(201.0f);
+    co_await WaitAds();
     co_await TweenEndEffect(201.0f, 1.0f, 0.2f, EaseOutCubic);
     StageUIManager::I()->UpdateEndEffect(1.0f);
     StageUIManager::I()->ShowEndEffect(false);

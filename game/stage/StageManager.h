@@ -72,6 +72,11 @@ public:
     static constexpr float StartAlpha = 1.0f;
     static constexpr float CenterAlpha = 0.25f;
     static constexpr float EndAlpha = 0.0f;
+    // Which advertisement the next one between runs is: the "video" placement first, then an
+    // interstitial, alternating for the life of the process.
+    static inline bool s_IsInterstitial = false;
+    // Real seconds the return to the start waits for an advertisement that never reports back.
+    static inline double s_adsWaitTimeout = 30.0;
     // Where the flying number of an amount lands: one digit's place further left per further digit.
     static glm::vec3 GoldAnimEndPos(std::int64_t addGold);
     // The present for a score with the random step k (0 .. PRESENT_RANDOM_WIDTH - 1): 295 % to 304 %.
@@ -243,6 +248,8 @@ private:
     void OnMenuSNSClose();
     void ReturnToStart();
     engine::Routine UpdateEndEffectFadeIn(std::function<void()> onComplete);
+    // The advertisement due between runs, if any, waited for (StagePresent.cpp).
+    engine::Routine WaitAds();
 
     float m_gameTime = 0.0f;
     // 64-bit like the gold they are paid into: a run at a high damage level scores past 2^31.

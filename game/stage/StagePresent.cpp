@@ -2,7 +2,14 @@
 #include <chrono>
 #include <ctime>
 
+#include <memory>
+
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/InterstitialAdsManager.h"
+#include "game/tuning/StageParamManager.h"
 #include "game/hud/StageUIManager.h"
 #include "game/menu/MenuUIManager.h"
 #include "game/save/SaveDataManager.h"
@@ -61,6 +68,7 @@ void StageManager::OnPushMovieClose() {
 }
 
 void StageManager::OnPushMovie() {
+    AnalyticsManager::I()->EntryCustomEventPlayMovie();
     m_adsTime = 0.0f;
     engine::Ref<StageManager> self(this);
     auto back = [] {
@@ -88,8 +96,27 @@ void StageManager::OnPushMovie() {
 }
 
 void StageManager::PlayMovie(std::function<void()> onReward, std::function<void()> onFailed) {
-    (void)onFailed;
-    onReward();
+    InterstitialAdsManager::I()->PlayRewardedVideo(std::move(onReward), std::move(onFailed));
+}
+
+engine::Routine StageManager::WaitAds() {
+    if (m_adsTime < StageParamManager::ADS_ONEPLAY_END) co_return;
+    m_adsTime = 0.0f;
+    // Shared with the handlers: an answer that comes after the time-out finds the wait gone.
+    auto isDone = std::make_shared<bool>(false);
+    auto done = [isDone] { *isDone = true; };
+    if (s_IsInterstitial) InterstitialAdsManager::I()->ShowInterstitial(done);
+    else AdsManager::I()->ShowRewardedAd(done, done, "video");
+    s_IsInterstitial = !s_IsInterstitial;
+    const auto start = std::chrono::steady_clock::now();
+    while (!*isDone) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= s_adsWaitTimeout) {
+            // An advertisement that never reports back must not hold the way back to play.
+            engine::Log::Warning("The advertisement did not report back; going on without it");
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace vellomir

@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/base/SceneId.h"
 #include "game/scenes/GameRegistration.h"
+#include "game/services/HouseAdService.h"
 
 namespace testing_support {
 
@@ -22,6 +23,8 @@ public:
     // consent: the answer the platform's two-choice dialog gets (none: it stays unanswered).
     explicit GameHarness(std::optional<bool> consent = true) : m_dataDir(MakeDataDir()) {
         m_backend.headlessPlatform().dialogAnswer = consent;
+        // Headless, as the program does: the advertising service answers at once with a reward.
+        vellomir::HouseAdService::SetAnswer(vellomir::HouseAdService::Answer::Reward);
     }
     ~GameHarness() {
         m_runtime.reset();

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/base/PGColor.h"
 #include "game/hud/StageUIManager.h"
 #include "game/menu/MenuUIManager.h"
+#include "game/services/HouseAdService.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/stage/StageFixture.h"
 
@@ -31,6 +33,18 @@ protected:
         Lift(1);
         Stage().SetEnd();
         ASSERT_TRUE(RunUntilPhase(PHASE::RESULT));
+    }
+    // A run from stage 6 whose result earns a present, paid out; returns the present.
+    std::int64_t EarnPresent() {
+        StageManager::s_startStageNo = 6;
+        Stage().OnPushEnd();
+        EXPECT_TRUE(RunUntilPhase(PHASE::START));
+        Save().presentGetTimeTick() = 0;
+        EndRunWithScore(500);
+        EXPECT_TRUE(RunUntilPhase(PHASE::RESULT_END));
+        m_game.Frames(60);
+        StageManager::s_startStageNo = 1;
+        return Stage().presentGold();
     }
 };
 
@@ -191,14 +205,7 @@ TEST_F(ResultTest, APresentNeedsTheShopLessonStageSixTenMinutesAndAScore) {
 }
 
 TEST_F(ResultTest, APresentClosedUnwatchedStaysUntilTheReturnToTheStart) {
-    StageManager::s_startStageNo = 6;
-    Stage().OnPushEnd();
-    ASSERT_TRUE(RunUntilPhase(PHASE::START));
-    Save().presentGetTimeTick() = 0;
-    EndRunWithScore(500);
-    ASSERT_TRUE(RunUntilPhase(PHASE::RESULT_END));
-    m_game.Frames(60);
-    const std::int64_t present = Stage().presentGold();
+    const std::int64_t present = EarnPresent();
     ASSERT_GT(present, 0);
     Stage().OnPushPresent();
     EXPECT_TRUE(StageUIManager::I()->parts().m_movieButtonHelper->gameObject().activeSelf());
@@ -209,7 +216,6 @@ TEST_F(ResultTest, APresentClosedUnwatchedStaysUntilTheReturnToTheStart) {
     Stage().OnPushEnd();
     ASSERT_TRUE(RunUntilPhase(PHASE::START));
     EXPECT_EQ(Stage().presentGold(), 0);
-    StageManager::s_startStageNo = 1;
 }
 
 TEST_F(ResultTest, TheEndButtonRowFollowsTheTutorialLocks) {
@@ -232,6 +238,65 @@ TEST_F(ResultTest, TheEndButtonRowFollowsTheTutorialLocks) {
     menu.OneGameEndStart();
     for (const auto* button : buttons)
         EXPECT_EQ(on(*button), button == &row.m_shopButton || button == &row.m_retryButton) << (*button)->gameObject().name();
+}
+
+// After 180 s of play the return to the start waits for an advertisement: the "video" placement
+// first, then an interstitial; one that never reports back is given up after the time-out.
+TEST_F(ResultTest, AdvertisementsBetweenRunsAlternateAndAnUnansweredOneTimesOut) {
+    using vellomir::HouseAdService;
+    StageManager::s_IsInterstitial = false;
+    std::vector<HouseAdService::Kind> shown;
+    HouseAdService::SetAnswer(std::nullopt);
+    HouseAdService::SetPresenter([&shown](HouseAdService::Kind kind, std::function<void(HouseAdService::Outcome)> onClosed) {
+        shown.push_back(kind);
+        onClosed(HouseAdService::Outcome::Watched);
+    });
+    // The way back may wait for real time (the time-out), which headless frames outrun.
+    auto playLong = [this, &shown](int maxReturnFrames = 600) {
+        StartRun();
+        Touch(1 + 1201);  // the time limit's 20 s; ten such runs pass the 180 s
+        Lift(1);
+        ASSERT_TRUE(RunUntilPhase(PHASE::RESULT_END));
+        Stage().OnPushEnd();
+        ASSERT_TRUE(RunUntilPhase(PHASE::START, maxReturnFrames)) << "ads shown: " << shown.size();
+    };
+    for (int run = 0; run < 10; ++run) playLong();
+    EXPECT_EQ(shown, std::vector<HouseAdService::Kind>{HouseAdService::Kind::Placement});
+    for (int run = 0; run < 9; ++run) playLong();
+    EXPECT_EQ(shown, (std::vector<HouseAdService::Kind>{HouseAdService::Kind::Placement, HouseAdService::Kind::Interstitial}));
+
+    // A service that never answers: the return waits out the time-out, then goes on.
+    HouseAdService::SetPresenter(nullptr);
+    HouseAdService::SetAnswer(HouseAdService::Answer::Silent);
+    StageManager::s_adsWaitTimeout = 0.05;
+    {
+        engine::LogCapture log;
+        for (int run = 0; run < 9; ++run) playLong(1'000'000);
+        int warnings = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Warning && line.text.find("advertisement") != std::string::npos) ++warnings;
+        EXPECT_EQ(warnings, 1);
+    }
+    StageManager::s_adsWaitTimeout = 30.0;
+    HouseAdService::SetAnswer(HouseAdService::Answer::Reward);
+    EXPECT_EQ(Stage().phase(), PHASE::START);
+}
+
+TEST_F(ResultTest, TheMovieRewardPaysThePresentAndAFailureForfeitsIt) {
+    using vellomir::HouseAdService;
+    for (auto answer : {HouseAdService::Answer::Reward, HouseAdService::Answer::Fail}) {
+        HouseAdService::SetAnswer(answer);
+        const std::int64_t present = EarnPresent();
+        ASSERT_GT(present, 0);
+        const std::int64_t gold = Save().gold();
+        Stage().OnPushPresent();
+        Stage().OnPushMovie();
+        m_game.Frames(60);
+        EXPECT_EQ(Save().gold(), answer == HouseAdService::Answer::Reward ? gold + present : gold);
+        EXPECT_EQ(Stage().presentGold(), 0);
+        EXPECT_FALSE(StageUIManager::I()->parts().m_presentButton->activeSelf());
+    }
+    HouseAdService::SetAnswer(HouseAdService::Answer::Reward);
 }
 
 }  // namespace
