@@ -18,15 +18,17 @@ using Align = engine::Text::Alignment;
 constexpr float PANEL_Y = 80.0f;  // the panel root's height above the canvas's middle
 const engine::Color BEST{1.0f, 0.42f, 0.62f, 1.0f};
 const engine::Color BEST_SHADOW{0.35f, 0.05f, 0.2f, 0.9f};
+const engine::Color BEST_GLOSS{1.0f, 1.0f, 1.0f, 0.28f};
 const engine::Color CAPTION{0.72f, 0.69f, 0.86f, 1.0f};
 
-// A value in the plain style and in the new-best style (with its shadow layer under it).
+// A value in the plain style and in the new-best style: pink with a dark rim, and a faint white
+// gloss as its second layer (a child, so it shows and hides with it).
 void BuildValue(UIResultHelper::ResultText& row, engine::Transform& parent, const std::string& name, glm::vec2 position,
                 glm::vec2 size, int fontSize, Align alignment) {
     row.m_number = &ui::Piece(parent, name + "Number").At(position).Size(size).Text("0", fontSize, engine::colors::WHITE, alignment);
-    engine::RectTransform& best = ui::Piece(parent, name + "Best").At(position).Size(size).Rect();
-    row.m_best2 = &ui::Piece(best.transform(), "Shadow").At({4.0f, -4.0f}).Size(size).Text("0", fontSize, BEST_SHADOW, alignment);
-    row.m_best = &ui::Piece(best.transform(), "Front").Size(size).Text("0", fontSize, BEST, alignment);
+    row.m_best = &ui::Piece(parent, name + "Best").At(position).Size(size).Text("0", fontSize, BEST, alignment);
+    ui::AddOutline(*row.m_best, 3.0f, BEST_SHADOW);
+    row.m_best2 = &ui::Piece(row.m_best->transform(), "Gloss").At({0.0f, 2.0f}).Size(size).Text("0", fontSize, BEST_GLOSS, alignment);
 }
 
 // A row of the upper list: caption on the left, value on the right.

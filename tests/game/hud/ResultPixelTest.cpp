@@ -1,0 +1,106 @@
+// The result panel drawn by the desktop renderer offscreen (software renderer) in the middle of its
+// reveal: the rows shown so far are drawn, the later ones and the score not yet, the skip button is
+// up. On 9:16, 9:19.5 and 3:4 screens; with VELLOMIR_HUD_SHOTS set to a folder the frames are saved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/AtlasManager.h"
+#include "game/hud/StageHudBuilder.h"
+
+namespace vellomir {
+namespace {
+
+struct Shape {
+    const char* name;
+    glm::ivec2 window;
+};
+
+class ResultPixels : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        engine::SdlBackendOptions options;
+        options.offscreen = true;
+        options.windowSize = GetParam().window;
+        backend = std::make_unique<engine::SdlBackend>(options);
+        dataDir = std::filesystem::temp_directory_path() / ("vellomir_result_" + std::to_string(::getpid()));
+        runtime = std::make_unique<engine::Runtime>(*backend, engine::RuntimeConfig{dataDir, 1});
+        runtime->Frame();  // the screen size reaches Input
+        engine::GameObject::Create("Application").AddComponent<AtlasManager>();
+    }
+    void TearDown() override {
+        runtime.reset();
+        backend.reset();
+        engine::EventSystem::Reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Whether some pixel within half of a canvas point (canvas units from the centre, y up) passes test.
+    template <class Test>
+    bool Any(const StageUIManager& hud, glm::vec2 centre, glm::vec2 half, Test test) const {
+        // A window wider than 9:16 is pillar-boxed; the frame is the game's area only.
+        const glm::ivec2 size{std::min(GetParam().window.x, GetParam().window.y * 9 / 16), GetParam().window.y};
+        for (float dy = -half.y; dy <= half.y; dy += 1.0f)
+            for (float dx = -half.x; dx <= half.x; dx += 1.0f) {
+                const glm::vec3 world =
+                    hud.parts().m_uiCanvas->transform().TransformPoint(glm::vec3(centre + glm::vec2(dx, dy), 0.0f));
+                const int x = static_cast<int>(world.x), y = size.y - 1 - static_cast<int>(world.y);
+                if (x < 0 || y < 0 || x >= size.x || y >= size.y) continue;
+                const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
+                if (test(glm::ivec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]))) return true;
+            }
+        return false;
+    }
+    void SaveForALook() {
+        const char* folder = std::getenv("VELLOMIR_HUD_SHOTS");
+        if (!folder) return;
+        const std::vector<std::uint8_t> png = backend->CapturePng();
+        std::ofstream(std::filesystem::path(folder) / (std::string("result_reveal_") + GetParam().name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::vector<std::uint8_t> pixels;
+};
+
+bool White(glm::ivec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool Pink(glm::ivec4 p) { return p.r > 200 && p.g < 150 && p.b > 110; }
+bool Lit(glm::ivec4 p) { return p.r + p.g + p.b > 330; }
+
+TEST_P(ResultPixels, MidRevealTheFirstRowsAreDrawnAndTheScoreIsNotYet) {
+    StageUIManager& hud = BuildStageHud(nullptr);
+    runtime->Frame();
+    hud.ShowStageUI(false);
+    hud.ShowResultBack(true);
+    hud.ShowResultMenu(true);
+    hud.SetResult(98765, 888, 777, 3, false, false, true, false);
+    for (int i = 0; i < 45; ++i) runtime->Frame();  // 0.75 s: kills and combo are in, not the bonus
+    pixels = backend->CaptureFrame();
+    SaveForALook();
+
+    // The panel's rows in canvas units (the panel's root sits 80 above the middle, the list 180 above it).
+    constexpr float LIST = 260.0f;
+    EXPECT_TRUE(Any(hud, {225.0f, LIST + 125.0f}, {35.0f, 18.0f}, White)) << "the kills in the plain style";
+    EXPECT_TRUE(Any(hud, {225.0f, LIST + 50.0f}, {35.0f, 18.0f}, Pink)) << "the combo in the new-best style";
+    EXPECT_FALSE(Any(hud, {225.0f, LIST + 50.0f}, {35.0f, 18.0f}, White)) << "and not in the plain one";
+    EXPECT_FALSE(Any(hud, {225.0f, LIST - 25.0f}, {35.0f, 18.0f}, Lit)) << "the bonus row not yet";
+    EXPECT_FALSE(Any(hud, {0.0f, LIST - 195.0f}, {150.0f, 30.0f}, Lit)) << "the score not yet";
+    EXPECT_TRUE(Any(hud, {0.0f, -300.0f}, {60.0f, 10.0f}, White)) << "the skip button's label";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultPixels,
+                         ::testing::Values(Shape{"9x16", {360, 640}}, Shape{"9x19_5", {360, 780}}, Shape{"3x4", {480, 640}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vellomir
