@@ -261,14 +261,17 @@ void World::AddRoot(GameObject& object) {
 
 void World::RemoveRoot(GameObject& object) {
     m_roots[object.m_rootSlot] = nullptr;
-    m_rootsHaveGaps = true;
+    ++m_rootGaps;
+    // Every object starts as a root and most move under a parent at once: compact once the gaps are
+    // half the list, or a session that never asks for the roots grows the list by every object made.
+    if (m_rootGaps > 64 && m_rootGaps * 2 > m_roots.size()) Roots();
 }
 
 const std::vector<GameObject*>& World::Roots() const {
-    if (m_rootsHaveGaps) {
+    if (m_rootGaps > 0) {
         std::erase(m_roots, nullptr);
         for (std::size_t i = 0; i < m_roots.size(); ++i) m_roots[i]->m_rootSlot = i;
-        m_rootsHaveGaps = false;
+        m_rootGaps = 0;
     }
     return m_roots;
 }

@@ -79,9 +79,10 @@ private:
 
     // Objects in no particular order (each knows its slot, so removal is a swap with the last).
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    // Roots in order; a removed root leaves nullptr until the next Roots() compacts the list.
+    // Roots in order; a removed root leaves nullptr until Roots() compacts the list (asked for, or
+    // once the gaps are half of it).
     mutable std::vector<GameObject*> m_roots;
-    mutable bool m_rootsHaveGaps = false;
+    mutable std::size_t m_rootGaps = 0;
     // The components whose type overrides Update / LateUpdate, sorted by execution order and
     // creation when m_frameListsDirty.
     std::vector<Component*> m_updateList;
