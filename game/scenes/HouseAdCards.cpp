@@ -26,7 +26,7 @@ HouseAdCards& HouseAdCards::Build(engine::Transform* parent) {
     engine::Image& cover = ui::Piece(root, "AdCard").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.8f});
     cards.m_card = &cover.gameObject();
     engine::Transform& card = ui::Piece(cover.transform(), "Card").Size({600.0f, 820.0f}).Image(CARD).transform();
-    cards.m_title = &ui::Piece(card, "Title").At({0.0f, 330.0f}).Size({560.0f, 80.0f}).Text("", 44, GOLD);
+    cards.m_title = &ui::Piece(card, "Title").At({-20.0f, 330.0f}).Size({440.0f, 80.0f}).Text("", 38, GOLD);
     ui::Piece(card, "Brand").At({0.0f, 260.0f}).Size({560.0f, 50.0f}).Text("a Vellomir house card", 26);
     engine::Image& scene = ui::Piece(card, "Scene").At({0.0f, 20.0f}).Size({520.0f, 380.0f}).Image({0.02f, 0.02f, 0.05f, 1.0f});
     cards.m_scene = &scene.gameObject();
@@ -72,7 +72,7 @@ void HouseAdCards::Present(HouseAdService::Kind kind, std::function<void(HouseAd
     if (m_onClosed) Close(HouseAdService::Outcome::Failed);  // one card at a time
     m_onClosed = std::move(onClosed);
     const bool isVideo = kind != HouseAdService::Kind::Interstitial;
-    if (m_title) m_title->SetText(isVideo ? "WATCH TO THE END FOR THE REWARD" : "THANKS FOR PLAYING!");
+    if (m_title) m_title->SetText(isVideo ? "WATCH FOR A REWARD" : "THANKS FOR PLAYING!");
     if (m_scene) m_scene->SetActive(isVideo);
     if (m_card) m_card->SetActive(true);
     StopRoutine(m_countdownRoutine);
