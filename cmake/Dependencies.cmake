@@ -1,4 +1,8 @@
 # Every outside library, found once. Each one is a Debian package named in scripts/packages.txt.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
@@ -12,6 +16,12 @@ find_package(glm CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+# mbed TLS: the crypto of the web build, built and tested on the desktop too (no CMake package in 2.28).
+find_path(MBEDTLS_INCLUDE_DIR mbedtls/pkcs5.h REQUIRED)
+find_library(MBEDCRYPTO_LIBRARY mbedcrypto REQUIRED)
+add_library(MbedTLS::mbedcrypto UNKNOWN IMPORTED)
+set_target_properties(MbedTLS::mbedcrypto PROPERTIES IMPORTED_LOCATION ${MBEDCRYPTO_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${MBEDTLS_INCLUDE_DIR})
 find_package(Threads REQUIRED)
 if(VELLOMIR_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
