@@ -57,6 +57,7 @@ bool Platform::WriteFile(std::string_view name, const std::vector<std::uint8_t>&
     }
     std::filesystem::rename(temporary, *path, error);
     if (error) Log::Error("Platform: could not replace " + path->string() + ": " + error.message());
+    DataFolderChanged();
     return !error;
 }
 
@@ -69,7 +70,13 @@ bool Platform::FileExists(std::string_view name) {
 bool Platform::DeleteFile(std::string_view name) {
     auto path = PathInDataFolder(name);
     std::error_code error;
-    return path && std::filesystem::remove(*path, error);
+    const bool removed = path && std::filesystem::remove(*path, error);
+    if (removed) DataFolderChanged();
+    return removed;
+}
+
+void Platform::DataFolderChanged() {
+    if (s_backend) s_backend->DataFolderChanged();
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     // The system's languages, most preferred first, as tags like "ja", "zh_TW" or "en_US"; empty
     // where the system does not say.
     virtual std::vector<std::string> PreferredLocales() { return {}; }
+    // Files in the data folder were written (the settings store flushed, a picture was saved): a
+    // backend whose folder lives in memory makes it lasting now. The disk needs nothing.
+    virtual void DataFolderChanged() {}
 };
 
 class Platform {
@@ -55,6 +58,8 @@ public:
     static bool WriteFile(std::string_view name, const std::vector<std::uint8_t>& bytes);
     static bool FileExists(std::string_view name);
     static bool DeleteFile(std::string_view name);
+    // Tells the backend that files in the data folder changed (see PlatformBackend).
+    static void DataFolderChanged();
     static std::optional<std::filesystem::path> PathInDataFolder(std::string_view name);
 
 private:

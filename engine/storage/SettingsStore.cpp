@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/DamagedFile.h"
 #include "engine/storage/Salvage.h"
 #include "engine/storage/SettingsDatabase.h"
@@ -101,6 +102,7 @@ bool SettingsStore::Flush() {
         if (!m_saveProblem.empty()) Log::Info("Settings store: saves reach " + m_file.string() + " again");
         m_saveProblem.clear();
         m_pending.clear();
+        Platform::DataFolderChanged();
         return true;
     }
     ++m_failedSaves;
