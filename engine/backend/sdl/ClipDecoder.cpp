@@ -4,36 +4,12 @@
 #include <cstring>
 
 #include <SDL.h>
-#include <vorbis/vorbisfile.h>
 
+#include "engine/backend/sdl/OggFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-
-std::optional<DecodedClip> DecodeOgg(const AudioClip& clip) {
-    OggVorbis_File file;
-    if (ov_fopen(clip.file().c_str(), &file) != 0) {
-        Log::Error("Audio: cannot open " + clip.file().string() + " as Ogg Vorbis");
-        return std::nullopt;
-    }
-    vorbis_info* info = ov_info(&file, -1);
-    DecodedClip decoded{static_cast<int>(info->rate), info->channels, {}};
-    std::vector<char> buffer(16384);
-    int section = 0;
-    while (true) {
-        long read = ov_read(&file, buffer.data(), static_cast<int>(buffer.size()), 0, 2, 1, &section);
-        if (read == 0) break;
-        if (read < 0) {
-            Log::Warning("Audio: " + clip.file().string() + " has a damaged stretch; it is skipped");
-            continue;
-        }
-        const auto* samples = reinterpret_cast<const std::int16_t*>(buffer.data());
-        decoded.samples.insert(decoded.samples.end(), samples, samples + read / 2);
-    }
-    ov_clear(&file);
-    return decoded;
-}
 
 std::optional<DecodedClip> DecodeWav(const AudioClip& clip) {
     SDL_AudioSpec wav;
@@ -66,7 +42,7 @@ std::optional<DecodedClip> DecodeWav(const AudioClip& clip) {
 std::optional<DecodedClip> DecodeClip(const AudioClip& clip) {
     switch (clip.format()) {
         case AudioClip::Format::Samples: return DecodedClip{clip.frequency(), clip.channels(), clip.pcm()};
-        case AudioClip::Format::OggVorbis: return DecodeOgg(clip);
+        case AudioClip::Format::OggVorbis: return DecodeOggFile(clip.file());
         case AudioClip::Format::Wav: return DecodeWav(clip);
     }
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 // ClipDecoder: a clip's samples as 16-bit interleaved PCM, for the audio device to upload.
-// Ogg Vorbis through libvorbisfile, WAV through SDL (any format SDL reads, converted).
+// Ogg Vorbis through OggFile, WAV through SDL (any format SDL reads, converted).
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -6,7 +6,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+// The web's OpenAL (over Web Audio) has no extensions header and no loopback device.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define VELLOMIR_AL_LOOPBACK 1
+#endif
 
 #include "engine/backend/sdl/ClipDecoder.h"
 #include "engine/core/Log.h"
@@ -14,9 +18,11 @@
 namespace engine {
 namespace {
 
+#if VELLOMIR_AL_LOOPBACK
 LPALCLOOPBACKOPENDEVICESOFT LoopbackOpen() {
     return reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
 }
+#endif
 
 // While alive, standard error goes nowhere. Opening a device makes the sound libraries below OpenAL
 // (ALSA, PulseAudio) print their failed probes there, which a machine without sound is not at fault for;
@@ -53,17 +59,18 @@ OpenAlDevice::OpenAlDevice(Output output, int loopbackRate) : m_output(output), 
 OpenAlDevice::~OpenAlDevice() { Close(); }
 
 bool OpenAlDevice::Open() {
+    std::vector<ALCint> attributes;
     if (m_output == Output::Loopback) {
+#if VELLOMIR_AL_LOOPBACK
         auto open = LoopbackOpen();
         m_device = open ? open(nullptr) : nullptr;
+        attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, m_loopbackRate};
+#endif
     } else {
         QuietStandardError quiet;
         m_device = alcOpenDevice(nullptr);
     }
     if (!m_device) return false;
-    std::vector<ALCint> attributes;
-    if (m_output == Output::Loopback)
-        attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, m_loopbackRate};
     attributes.push_back(0);
     m_context = alcCreateContext(m_device, attributes.data());
     if (!m_context || !alcMakeContextCurrent(m_context)) {
@@ -99,10 +106,14 @@ void OpenAlDevice::Close() {
 }
 
 bool OpenAlDevice::Connected() const {
+#ifdef ALC_CONNECTED
     if (!m_device || m_output == Output::Loopback || !alcIsExtensionPresent(m_device, "ALC_EXT_disconnect")) return m_device != nullptr;
     ALCint connected = 1;
     alcGetIntegerv(m_device, ALC_CONNECTED, 1, &connected);
     return connected != 0;
+#else
+    return m_device != nullptr;
+#endif
 }
 
 void OpenAlDevice::Reconnect() {
@@ -226,8 +237,10 @@ void OpenAlDevice::Pump() {
 std::vector<std::int16_t> OpenAlDevice::RenderSamples(int frames) {
     ENGINE_ASSERT(m_output == Output::Loopback, "RenderSamples needs the loopback output");
     std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * 2);
+#if VELLOMIR_AL_LOOPBACK
     auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(m_device, "alcRenderSamplesSOFT"));
     if (render && m_device) render(m_device, samples.data(), frames);
+#endif
     return samples;
 }
 

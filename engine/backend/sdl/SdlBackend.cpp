@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/FrameStatsOverlay.h"
 #include "engine/backend/sdl/OpenAlDevice.h"
 #include "engine/backend/sdl/PngEncoder.h"
+#include "engine/backend/sdl/PointerEvents.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/TtfTextRasterizer.h"
 #include "engine/backend/sdl/WindowManager.h"
@@ -272,30 +273,6 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
         case SDL_KEYDOWN: HandleKey(event); break;
         case SDL_TEXTINPUT: EventSystem::SubmitText(event.text.text); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                m_pointer.Press(PointerTracker::MOUSE, WindowToOutput({event.button.x, event.button.y}), area);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                m_pointer.Release(PointerTracker::MOUSE, WindowToOutput({event.button.x, event.button.y}));
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID)
-                m_pointer.Move(PointerTracker::MOUSE, WindowToOutput({event.motion.x, event.motion.y}));
-            break;
-        case SDL_FINGERDOWN:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
-                m_pointer.Press(event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * output, area);
-            break;
-        case SDL_FINGERMOTION:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
-                m_pointer.Move(event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * output);
-            break;
-        case SDL_FINGERUP:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
-                m_pointer.Release(event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * output);
-            break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERAXISMOTION:
@@ -306,7 +283,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             m_frame = std::make_unique<FrameRenderer>(m_renderer);
     m_statsOverlay = std::make_unique<FrameStatsOverlay>();
             break;
-        default: break;
+        default: FeedPointerEvent(m_pointer, event, area, output, WindowToOutput({1.0f, 1.0f})); break;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
+#include "engine/backend/sdl/PictureFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -19,8 +18,7 @@ SDL_Texture* TextureCache::Create(const Texture& texture) {
         sdl = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
         if (sdl) SDL_UpdateTexture(sdl, nullptr, texture.pixels().data(), texture.width() * 4);
     } else if (!texture.sourceFile().empty()) {
-        sdl = IMG_LoadTexture(m_renderer, texture.sourceFile().c_str());
-        if (!sdl) Log::Error("Texture: cannot read " + texture.sourceFile().string() + ": " + IMG_GetError());
+        sdl = LoadPictureTexture(m_renderer, texture.sourceFile());
     } else {
         return nullptr;  // a texture made without pixels (measured text, headless pictures)
     }

@@ -1,6 +1,6 @@
 #pragma once
 // TextureCache: the SDL copy of each engine Texture, made on first use: uploaded from its pixels,
-// read from its source file (SDL2_image), or created as a render target. Uploaded again when the
+// read from its source file (PictureFile), or created as a render target. Uploaded again when the
 // texture's pixels change; released when unused for a while.
 #include <cstdint>
 #include <unordered_map>
