@@ -11,12 +11,12 @@ add_executable(vellomir ${CMAKE_CURRENT_SOURCE_DIR}/main_web.cpp)
 target_link_libraries(vellomir PRIVATE vellomir_game vellomir_backend_web)
 set_target_properties(vellomir PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${VELLOMIR_WEB_SITE})
 target_link_options(vellomir PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=[FS]"
-  --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets
-  --preload-file ${VELLOMIR_WEB_ASSETS}@/generated_assets
-  --preload-file ${VELLOMIR_WEB_FONT}@/fonts/wqy-microhei.ttc
-  --exclude-file *.stamp)
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${VELLOMIR_WEB_ASSETS}@/generated_assets"
+  "SHELL:--preload-file ${VELLOMIR_WEB_FONT}@/fonts/wqy-microhei.ttc"
+  "SHELL:--exclude-file *.stamp")
 # Assets changed after the last link are packed again.
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET vellomir APPEND PROPERTY LINK_DEPENDS ${packed_assets} ${VELLOMIR_WEB_ASSETS}/assetgen.stamp)

@@ -14,7 +14,7 @@ namespace {
 
 // Layout in the canvas's 720 × 1280 units, origin at the centre.
 constexpr glm::vec2 PANEL_SIZE{640.0f, 640.0f};
-constexpr glm::vec2 BUTTON_SIZE{260.0f, 110.0f};
+constexpr glm::vec2 BUTTON_SIZE{280.0f, 110.0f};
 constexpr float BUTTON_Y = -220.0f;
 constexpr float BUTTON_X = 150.0f;
 constexpr Color VEIL{0.0f, 0.0f, 0.0f, 0.8f};
@@ -48,7 +48,7 @@ Text& MakeText(const char* name, Transform& parent, glm::vec2 position, glm::vec
 void MakeChoice(ChoiceScreen& screen, const char* name, Transform& parent, float x, const std::string& label, Color color,
                 Color labelColor, bool answer) {
     Image& box = MakeBox(name, parent, {x, BUTTON_Y}, BUTTON_SIZE, color);
-    MakeText("Label", box.transform(), {0.0f, 0.0f}, BUTTON_SIZE, label, 36, labelColor).SetWrap(false);
+    MakeText("Label", box.transform(), {0.0f, 0.0f}, BUTTON_SIZE, label, 30, labelColor).SetWrap(false);
     Ref<ChoiceScreen> owner = &screen;
     box.gameObject().AddComponent<Button>().onClick().AddListener([owner, answer] {
         if (ChoiceScreen* live = owner.Get()) live->Answer(answer);

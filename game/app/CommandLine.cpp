@@ -1,15 +1,16 @@
 #include "game/app/CommandLine.h"
 
-#include <charconv>
 #include <functional>
 #include <map>
+
+#include "engine/core/CharConv.h"
 
 namespace vellomir {
 namespace {
 
 template <class N>
 bool ParseNumber(const std::string& text, N& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
 }
 

@@ -19,19 +19,26 @@ void PlaySession::UseBot(engine::Backend& backend) {
 }
 
 int PlaySession::Run() {
-    std::size_t printed = 0;
-    while (!IsDone()) {
-        ++m_frames;
-        bool isRunning = m_runFrame();
-        m_recorder.Observe();
-        if (m_afterFrame) m_afterFrame(m_frames);
-        // Each line goes out whole as the run ends: a watcher (or a kill) sees every finished run.
-        for (; m_options.runs && printed < m_recorder.runs().size(); ++printed) {
-            std::printf("%s\n", RunLine(static_cast<int>(printed) + 1, m_recorder.runs()[printed]).c_str());
-            std::fflush(stdout);
-        }
-        if (!isRunning) break;
+    while (Step()) {
     }
+    return Finish();
+}
+
+bool PlaySession::Step() {
+    if (IsDone()) return false;
+    ++m_frames;
+    bool isRunning = m_runFrame();
+    m_recorder.Observe();
+    if (m_afterFrame) m_afterFrame(m_frames);
+    // Each line goes out whole as the run ends: a watcher (or a kill) sees every finished run.
+    for (; m_options.runs && m_printedRuns < m_recorder.runs().size(); ++m_printedRuns) {
+        std::printf("%s\n", RunLine(static_cast<int>(m_printedRuns) + 1, m_recorder.runs()[m_printedRuns]).c_str());
+        std::fflush(stdout);
+    }
+    return isRunning;
+}
+
+int PlaySession::Finish() {
     std::fflush(stdout);
     return WriteReport();
 }

@@ -25,6 +25,10 @@ public:
     void AfterEachFrame(std::function<void(std::uint64_t)> observer) { m_afterFrame = std::move(observer); }
     // Runs the session; the process exit status (0, or 1 with a line on standard error).
     int Run();
+    // The same in steps, for a loop the caller does not own (the browser's): one frame; false once
+    // the session is done. Then Finish writes the report and gives the exit status.
+    bool Step();
+    int Finish();
 
     const RunRecorder& recorder() const { return m_recorder; }
     std::uint64_t frames() const { return m_frames; }
@@ -39,6 +43,7 @@ private:
     std::shared_ptr<AutoplayBot> m_bot;
     std::function<void(std::uint64_t)> m_afterFrame;
     std::uint64_t m_frames = 0;
+    std::size_t m_printedRuns = 0;
 };
 
 // The program's session: counted runs, a report, the bot on `backend` (with --autoplay). Returns the

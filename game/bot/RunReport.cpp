@@ -1,9 +1,10 @@
 #include "game/bot/RunReport.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/CharConv.h"
 
 namespace vellomir {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // Seconds as the shortest decimal that reads back as the same float ("20.5", not 20.500000001).
 double ShortSeconds(float seconds) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+    auto result = engine::ToChars(buffer, buffer + sizeof buffer, seconds);
     return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
 }
 
@@ -19,7 +20,7 @@ double ShortSeconds(float seconds) {
 
 std::string RunLine(int runNumber, const RunSummary& run) {
     char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, run.playTime).ptr;
+    auto end = engine::ToChars(buffer, buffer + sizeof buffer, run.playTime).ptr;
     return "run " + std::to_string(runNumber) + ": score " + std::to_string(run.score) + ", kills " +
            std::to_string(run.kills) + ", max combo " + std::to_string(run.maxCombo) + ", bonus " +
            std::to_string(run.bonusCount) + ", stage " + std::to_string(run.stage) + ", play " +

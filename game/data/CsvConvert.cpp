@@ -64,7 +64,7 @@ std::optional<int> CsvConvert::ParseInt(std::string_view field) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     std::int64_t magnitude = 0;
@@ -77,8 +77,8 @@ std::optional<int> CsvConvert::ParseInt(std::string_view field) {
 
 std::string CsvConvert::ReadText(std::string_view field) {
     std::string text(field);
-    std::ranges::replace(text, MASKED_COMMA, ',');
-    std::ranges::replace(text, '"', ' ');
+    std::replace(text.begin(), text.end(), MASKED_COMMA, ',');
+    std::replace(text.begin(), text.end(), '"', ' ');
     return text;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 template <class T>
 const T* FindById(const std::vector<T>& rows, int id) {
-    const auto found = std::ranges::find(rows, id, &T::Id);
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const T& row) { return row.Id == id; });
     return found == rows.end() ? nullptr : &*found;
 }
 

@@ -66,7 +66,8 @@ void GlobalDataManager::RequestTable(std::size_t index) {
 engine::Routine GlobalDataManager::RequestRoutine() {
     std::size_t index = 0;
     GameTables::ForEachTableType([&]<CsvRecord T>() { RequestTable<T>(index++); });
-    while (!std::ranges::all_of(m_isTableLoaded, std::identity{})) co_await engine::NextFrame{};
+    while (!std::all_of(std::begin(m_isTableLoaded), std::end(m_isTableLoaded), [](bool loaded) { return loaded; }))
+        co_await engine::NextFrame{};
     CheckTables(m_tables);
     m_isRequestData = true;
 }

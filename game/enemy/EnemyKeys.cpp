@@ -16,7 +16,7 @@ std::string EnemyKey(int id, bool hasBattery) {
     return key;
 }
 
-bool IsBossId(int id) { return std::ranges::find(BOSS_IDS, id) != BOSS_IDS.end(); }
-bool IsNoBatteryId(int id) { return std::ranges::find(NO_BATTERY_IDS, id) != NO_BATTERY_IDS.end(); }
+bool IsBossId(int id) { return std::find(BOSS_IDS.begin(), BOSS_IDS.end(), id) != BOSS_IDS.end(); }
+bool IsNoBatteryId(int id) { return std::find(NO_BATTERY_IDS.begin(), NO_BATTERY_IDS.end(), id) != NO_BATTERY_IDS.end(); }
 
 }  // namespace vellomir

@@ -1,7 +1,8 @@
 #include "game/enemy/EnemyParam.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/CharConv.h"
 
 namespace vellomir {
 
@@ -30,7 +31,7 @@ bool Piece(std::string_view param, int no, std::string_view& out) {
 template <class T>
 T ParseWhole(std::string_view piece) {
     T value{};
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    auto [end, error] = engine::FromChars(piece.data(), piece.data() + piece.size(), value);
     return error == std::errc{} && end == piece.data() + piece.size() ? value : T{};
 }
 

@@ -42,7 +42,7 @@ std::vector<EnemyBase*> StageEnemyManager::Enemies() const {
 }
 
 int StageEnemyManager::EnemyNum() const {
-    return static_cast<int>(std::ranges::count_if(m_enemies, [](const engine::Ref<EnemyBase>& e) { return static_cast<bool>(e); }));
+    return static_cast<int>(std::count_if(m_enemies.begin(), m_enemies.end(), [](const engine::Ref<EnemyBase>& e) { return static_cast<bool>(e); }));
 }
 
 void StageEnemyManager::Load() {
@@ -63,7 +63,7 @@ void StageEnemyManager::LoadStageData(int stageNo) {
     int lap = (stageNo - 1) / rows;
     if (lap >= 1) {
         int row = (stageNo - 1) % rows;
-        bool isBossRow = std::ranges::find(BOSS_ROWS, row) != BOSS_ROWS.end();
+        bool isBossRow = std::find(BOSS_ROWS.begin(), BOSS_ROWS.end(), row) != BOSS_ROWS.end();
         // Added as they are: the factor grows by whole multiples per lap.
         m_enemyRevisionRatio += static_cast<float>(lap) * (isBossRow ? StageParamManager::STAGE_LAP_ENEMY_REVISION_BOSS
                                                                       : StageParamManager::STAGE_LAP_ENEMY_REVISION);
@@ -104,7 +104,7 @@ void StageEnemyManager::CreateEnemies() {
     for (std::size_t i = 0; i < m_nowPoses.size(); ++i)
         shuffled.push_back({engine::Random::Range(0, 100), static_cast<int>(i)});
     // Stable, so that a seed replays the same placement whatever the sort's treatment of ties.
-    std::ranges::stable_sort(shuffled, [](const RandomPosData& a, const RandomPosData& b) { return a.rand > b.rand; });
+    std::stable_sort(shuffled.begin(), shuffled.end(), [](const RandomPosData& a, const RandomPosData& b) { return a.rand > b.rand; });
 
     const StageData& stage = CurrentStageData();
     m_stageRandNo = GetStageRandNo();

@@ -1,9 +1,9 @@
 #include "game/save/SaveRecord.h"
 
-#include <charconv>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 
 namespace vellomir {
@@ -58,7 +58,7 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
 template <class Integer>
 bool ParseEntry(std::string_view entry, Integer& out) {
     Integer value{};
-    auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+    auto [end, error] = engine::FromChars(entry.data(), entry.data() + entry.size(), value);
     if (error != std::errc{} || end != entry.data() + entry.size()) return false;
     out = value;
     return true;

@@ -1,8 +1,7 @@
 // StageManager: phases, set-up, the frame, the start and end of a run, next stage, pause and the hit hooks.
 #include "game/stage/StageManager.h"
 
-#include <charconv>
-
+#include "engine/core/CharConv.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,7 +34,7 @@ const engine::Preference<bool> PAUSE_IN_BACKGROUND{"Play.PauseInBackground", tru
 // A float in its shortest round-trip form, as the debug lines print numbers.
 std::string FloatText(float value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = engine::ToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

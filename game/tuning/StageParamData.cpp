@@ -1,11 +1,11 @@
 #include "game/tuning/StageParamData.h"
 
-#include <charconv>
 #include <cmath>
 #include <system_error>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 
 namespace vellomir {
@@ -64,7 +64,7 @@ bool ParseNumber(std::string_view piece, T& out) {
     piece = Trim(piece);
     if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
     T value{};
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    auto [end, error] = engine::FromChars(piece.data(), piece.data() + piece.size(), value);
     if (error != std::errc() || end != piece.data() + piece.size() || piece.empty()) return false;
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return false;
@@ -80,7 +80,7 @@ std::string ParamDataToString(const StageParamData& paramData) {
     ForEachField(paramData, [&](auto value) {
         if (!text.empty()) text += ',';
         char buffer[32];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        auto result = engine::ToChars(buffer, buffer + sizeof buffer, value);
         text.append(buffer, result.ptr);
     });
     return text;

@@ -131,12 +131,12 @@ const DEBUG = 'log-level=debug';
 try {
   // 1. First visit: the question, a touch on its first button, the title.
   const firstLoad = await load(`?${DEBUG}`);
-  await until('the consent question', () => lineMatching(/Question: /));
+  const question = await until('the consent question', () => lineMatching(/Question: /));
   await sleep(500);
   await screenshot('consent.png');
   await touch(ACCEPT.x, ACCEPT.y);
   const title = await until('the title after consent', () => lineMatching(TITLE_LINE));
-  await until('the consent to be stored', () => lineMatching(/Data folder: stored/, consoleLines.indexOf(title)));
+  await until('the consent to be stored', () => lineMatching(/Data folder: stored/, consoleLines.indexOf(question)));
   await sleep(1500);
   await screenshot('title.png');
   figures.firstVisitToTitleSeconds = (title.at - firstLoad) / 1000;

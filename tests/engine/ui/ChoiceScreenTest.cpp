@@ -13,7 +13,7 @@ namespace {
 glm::vec2 CentreOf(const char* name) {
     for (Button* button : World::Current().FindObjectsOfType<Button>())
         if (button->gameObject().name() == name) {
-            Canvas& canvas = *button->GetComponent<RectTransform>()->rootCanvas();
+            Canvas& canvas = *button->gameObject().GetComponent<RectTransform>()->rootCanvas();
             return canvas.WorldToScreenPoint(button->transform().position());
         }
     ADD_FAILURE() << "no button " << name;
