@@ -22,6 +22,8 @@
 namespace {
 
 constexpr const char* DATA_FOLDER = "/data";
+// A bot session shows one frame in eight: the browser draws far slower than the game plays.
+constexpr int BOT_FRAMES_PER_TICK = 8;
 
 // Everything one page's game owns; it lives until the page goes.
 struct WebGame {
@@ -48,6 +50,7 @@ void Start(bool) {
     const vellomir::CommandLine& options = s_game->options;
     engine::WebBackendOptions web;
     web.fixedClock = options.autoplay;
+    web.framesPerTick = options.autoplay ? BOT_FRAMES_PER_TICK : 1;
     web.dialogAnswer = options.consent ? options.consent : options.autoplay ? std::optional<bool>(true) : std::nullopt;
     try {
         s_game->backend = std::make_unique<engine::WebBackend>(web);

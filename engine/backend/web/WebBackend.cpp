@@ -111,6 +111,7 @@ void WebBackend::PollInput() {
 void WebBackend::SetPointerScript(std::function<PointerSample()> script) { m_pointerScript = std::move(script); }
 
 void WebBackend::Render() {
+    if (!m_drawThisFrame) return;
     PixelRect area = gameArea();
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetViewport(m_renderer, nullptr);
@@ -141,7 +142,14 @@ void WebBackend::RunMainLoop(std::function<bool()> frame, std::function<void()> 
 }
 
 void WebBackend::Tick() {
-    if (m_runFrame()) return;
+    const int frames = std::max(1, m_options.framesPerTick);
+    bool running = true;
+    for (int frame = 1; frame <= frames && running; ++frame) {
+        m_drawThisFrame = frame == frames;
+        running = m_runFrame();
+    }
+    m_drawThisFrame = true;
+    if (running) return;
     emscripten_cancel_main_loop();
     DataFolder::Sync();
     if (auto ended = std::move(m_ended)) ended();

@@ -34,6 +34,9 @@ class WebPlatform;
 
 struct WebBackendOptions {
     bool fixedClock = false;  // exactly 1/60 s a frame (seeded bot sessions), not the browser's clock
+    // Game frames run per browser frame, the last one drawn: a bot session on the fixed clock plays
+    // faster than the browser can draw (what is drawn never changes the game).
+    int framesPerTick = 1;
     std::optional<bool> dialogAnswer;  // answers questions without showing them
     std::filesystem::path fontFile = "/fonts/wqy-microhei.ttc";
 };
@@ -76,6 +79,7 @@ private:
     std::function<void()> m_ended;
     double m_lastFrameMs = 0.0;
     bool m_hidden = false;
+    bool m_drawThisFrame = true;
 };
 
 }  // namespace engine
