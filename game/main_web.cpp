@@ -51,7 +51,7 @@ void Start(bool) {
     engine::WebBackendOptions web;
     web.fixedClock = options.autoplay;
     web.framesPerTick = options.autoplay ? BOT_FRAMES_PER_TICK : 1;
-    web.dialogAnswer = options.consent ? options.consent : options.autoplay ? std::optional<bool>(true) : std::nullopt;
+    web.dialogAnswer = options.consent;  // the bot presses its own answer (PlaySession::UseBot)
     try {
         s_game->backend = std::make_unique<engine::WebBackend>(web);
     } catch (const std::runtime_error& error) {

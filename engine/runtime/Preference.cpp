@@ -1,9 +1,9 @@
 #include "engine/runtime/Preference.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "engine/core/CharConv.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ float Preference<float>::Get() const {
     std::optional<std::string> text = Stored(m_key);
     float value = 0.0f;
     if (!text) return m_fallback;
-    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    auto [end, error] = FromChars(text->data(), text->data() + text->size(), value);
     return error == std::errc() && end == text->data() + text->size() && std::isfinite(value) ? value : m_fallback;
 }
 

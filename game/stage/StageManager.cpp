@@ -2,8 +2,8 @@
 #include "game/stage/StageManager.h"
 
 #include "engine/core/CharConv.h"
-#include "engine/core/Saturating.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"

@@ -110,6 +110,8 @@ void WebBackend::PollInput() {
 
 void WebBackend::SetPointerScript(std::function<PointerSample()> script) { m_pointerScript = std::move(script); }
 
+void WebBackend::SetDialogScript(std::function<bool()> script) { m_platform->dialogScript = std::move(script); }
+
 void WebBackend::Render() {
     if (!m_drawThisFrame) return;
     PixelRect area = gameArea();

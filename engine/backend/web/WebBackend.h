@@ -53,6 +53,7 @@ public:
     double FinishFrame() override;
     PlatformBackend& Platform() override;
     void SetPointerScript(std::function<PointerSample()> script) override;
+    void SetDialogScript(std::function<bool()> script) override;
 
     // Calls frame once per browser frame until it returns false, then ended (which may destroy the
     // backend). Returns at once: the browser owns the loop.

@@ -34,6 +34,7 @@ bool WebPlatform::OpenUrl(const std::string& url) {
 void WebPlatform::ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
                                       const std::string& noLabel, std::function<void(bool)> answered) {
     if (dialogAnswer) return answered(*dialogAnswer);
+    if (dialogScript) return answered(dialogScript());
     ChoiceScreen::Show(title, message, yesLabel, noLabel, std::move(answered));
 }
 

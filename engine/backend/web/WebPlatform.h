@@ -22,8 +22,10 @@ public:
     std::vector<std::uint8_t> CaptureScreenPng() override { return m_capture(); }
     void DataFolderChanged() override;
 
-    // When set, questions are not shown but answered with this (--consent, the bot's session).
+    // When set, questions are not shown but answered with this (--consent).
     std::optional<bool> dialogAnswer;
+    // When set (and no fixed answer), presses a question's button in place of the person (the bot).
+    std::function<bool()> dialogScript;
 
 private:
     std::function<std::vector<std::uint8_t>()> m_capture;
