@@ -1,8 +1,9 @@
 #include "engine/replay/RecordingFormat.h"
 
-#include <charconv>
 #include <cstdio>
 #include <vector>
+
+#include "engine/core/CharConv.h"
 
 namespace engine {
 namespace {
@@ -30,13 +31,13 @@ private:
 template <class N>
 std::string Number(N value) {
     char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    auto end = ToChars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
 }
 
 template <class N>
 bool ParseNumber(std::string_view text, N& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, error] = FromChars(text.data(), text.data() + text.size(), out);
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 

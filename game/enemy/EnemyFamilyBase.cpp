@@ -26,7 +26,7 @@ std::vector<EnemyFamilyChild*> EnemyFamilyBase::Children() const {
 }
 
 bool EnemyFamilyBase::HasChildren() const {
-    return std::ranges::any_of(m_children, [](const engine::Ref<EnemyFamilyChild>& child) { return static_cast<bool>(child); });
+    return std::any_of(m_children.begin(), m_children.end(), [](const engine::Ref<EnemyFamilyChild>& child) { return static_cast<bool>(child); });
 }
 
 void EnemyFamilyBase::Start() {

@@ -1,9 +1,9 @@
 #include "game/inspect/StateDump.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Time.h"
 #include "game/app/SceneManager.h"
 #include "game/enemy/EnemyBase.h"
@@ -24,7 +24,7 @@ using Json = nlohmann::ordered_json;
 // A float as the shortest decimal that reads back as the same float ("0.1", not 0.10000000149).
 double Short(float value) {
     char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    auto end = engine::ToChars(buffer, buffer + sizeof buffer, value).ptr;
     return std::strtod(std::string(buffer, end).c_str(), nullptr);
 }
 

@@ -28,7 +28,7 @@ bool Has(const std::vector<std::string>& parts, std::string_view part) {
 bool IsTraditional(const std::vector<std::string>& parts) {
     if (Has(parts, "hans")) return false;
     constexpr std::array<std::string_view, 4> MARKS{"hant", "tw", "hk", "mo"};
-    return std::ranges::any_of(MARKS, [&](std::string_view mark) { return Has(parts, mark); });
+    return std::any_of(MARKS.begin(), MARKS.end(), [&](std::string_view mark) { return Has(parts, mark); });
 }
 
 }  // namespace

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL_image.h>
-
 #include "engine/backend/sdl/GeometryBatch.h"
+#include "engine/backend/sdl/PictureFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -35,18 +34,9 @@ std::vector<std::uint8_t> RoundPicture(int size, float (*alphaAt)(float)) {
 std::vector<std::uint8_t> CookiePixels(const Texture& cookie) {
     if (cookie.HasPixels()) return cookie.pixels();
     if (cookie.sourceFile().empty()) return {};
-    SDL_Surface* loaded = IMG_Load(cookie.sourceFile().c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    std::vector<std::uint8_t> pixels;
-    if (rgba) {
-        pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-        for (int y = 0; y < rgba->h; ++y)
-            std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rgba->w * 4,
-                        pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-    }
-    if (!rgba || rgba->w != cookie.width() || rgba->h != cookie.height()) pixels.clear();
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
+    glm::ivec2 size{0, 0};
+    std::vector<std::uint8_t> pixels = LoadPicturePixels(cookie.sourceFile(), size);
+    if (size.x != cookie.width() || size.y != cookie.height()) pixels.clear();
     return pixels;
 }
 

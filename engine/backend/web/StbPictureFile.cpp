@@ -20,4 +20,14 @@ SDL_Texture* LoadPictureTexture(SDL_Renderer* renderer, const std::filesystem::p
     return texture;
 }
 
+std::vector<std::uint8_t> LoadPicturePixels(const std::filesystem::path& file, glm::ivec2& size) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!pixels) return {};
+    size = {width, height};
+    std::vector<std::uint8_t> copy(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
+    stbi_image_free(pixels);
+    return copy;
+}
+
 }  // namespace engine
