@@ -51,7 +51,7 @@ TEST_F(SettingsStoreNoticeTest, AStoreInMemoryOnlyWritesNothing) {
     SettingsStore store(blocker / "settings.db");
     ASSERT_FALSE(store.IsPersistent());
     store.SetString("a", "1");
-    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.Flush()) << "the change reaches no disk, and the store says so";
     EXPECT_EQ(m_platform.changes, 0);
 }
 
