@@ -7,44 +7,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <unistd.h>
 
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/ui/EventSystem.h"
-#include "game/app/AtlasManager.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/StageHudBuilder.h"
+#include "OffscreenHud.h"
 
 namespace vellomir {
 namespace {
 
-struct Shape {
-    const char* name;
-    glm::ivec2 window;
-};
+using hud_test::Shape;
 
-class HudPixels : public ::testing::TestWithParam<Shape> {
+class HudPixels : public hud_test::OffscreenHud {
 protected:
-    void SetUp() override {
-        engine::SdlBackendOptions options;
-        options.offscreen = true;
-        options.windowSize = GetParam().window;
-        backend = std::make_unique<engine::SdlBackend>(options);
-        dataDir = std::filesystem::temp_directory_path() / ("vellomir_hud_" + std::to_string(::getpid()));
-        runtime = std::make_unique<engine::Runtime>(*backend, engine::RuntimeConfig{dataDir, 1});
-        runtime->Frame();  // the screen size reaches Input
-        engine::GameObject::Create("Application").AddComponent<AtlasManager>();
-    }
-    void TearDown() override {
-        runtime.reset();
-        backend.reset();
-        engine::EventSystem::Reset();
-        std::filesystem::remove_all(dataDir);
-    }
-
     // The pixel under a canvas point of the HUD (x, y in canvas units from the centre, y up).
     glm::ivec4 At(const StageUIManager& hud, glm::vec2 canvasPoint) const {
         const glm::vec3 world = hud.parts().m_uiCanvas->transform().TransformPoint(glm::vec3(canvasPoint, 0.0f));
@@ -61,10 +37,6 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::SdlBackend> backend;
-    std::unique_ptr<engine::Runtime> runtime;
-    std::vector<std::uint8_t> pixels;
 };
 
 bool Bright(glm::ivec4 p) { return p.r + p.g + p.b > 300; }

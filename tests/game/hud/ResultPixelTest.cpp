@@ -7,42 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <unistd.h>
 
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/ui/EventSystem.h"
-#include "game/app/AtlasManager.h"
 #include "game/hud/StageHudBuilder.h"
+#include "OffscreenHud.h"
 
 namespace vellomir {
 namespace {
 
-struct Shape {
-    const char* name;
-    glm::ivec2 window;
-};
+using hud_test::Shape;
 
-class ResultPixels : public ::testing::TestWithParam<Shape> {
+class ResultPixels : public hud_test::OffscreenHud {
 protected:
-    void SetUp() override {
-        engine::SdlBackendOptions options;
-        options.offscreen = true;
-        options.windowSize = GetParam().window;
-        backend = std::make_unique<engine::SdlBackend>(options);
-        dataDir = std::filesystem::temp_directory_path() / ("vellomir_result_" + std::to_string(::getpid()));
-        runtime = std::make_unique<engine::Runtime>(*backend, engine::RuntimeConfig{dataDir, 1});
-        runtime->Frame();  // the screen size reaches Input
-        engine::GameObject::Create("Application").AddComponent<AtlasManager>();
-    }
-    void TearDown() override {
-        runtime.reset();
-        backend.reset();
-        engine::EventSystem::Reset();
-        std::filesystem::remove_all(dataDir);
-    }
-
     // Whether some pixel within half of a canvas point (canvas units from the centre, y up) passes test.
     template <class Test>
     bool Any(const StageUIManager& hud, glm::vec2 centre, glm::vec2 half, Test test) const {
@@ -67,10 +43,6 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::SdlBackend> backend;
-    std::unique_ptr<engine::Runtime> runtime;
-    std::vector<std::uint8_t> pixels;
 };
 
 bool White(glm::ivec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
