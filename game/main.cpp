@@ -21,6 +21,8 @@
 #include "game/bot/ReplaySession.h"
 #include "game/data/StartupFault.h"
 #include "game/scenes/GameRegistration.h"
+#include "game/services/AnalyticsLog.h"
+#include "game/services/AnalyticsStats.h"
 #include "game/services/HouseAdService.h"
 #include "game/stage/StageManager.h"
 
@@ -49,6 +51,14 @@ std::unique_ptr<engine::Backend> MakeBackend(const vellomir::CommandLine& option
     auto headless = std::make_unique<engine::HeadlessBackend>();
     if (options.consent) headless->headlessPlatform().dialogAnswer = *options.consent;
     return headless;
+}
+
+// --stats: the summary of the analytics log the game keeps in the data folder.
+int PrintStats(const std::filesystem::path& dataDir) {
+    engine::Platform::SetDataPath(dataDir);
+    std::printf("Analytics log: %s\n", (dataDir / vellomir::AnalyticsLog::FILE_NAME).c_str());
+    std::fputs(vellomir::AnalyticsStats::Of(vellomir::AnalyticsLog::ReadLines()).Format().c_str(), stdout);
+    return 0;
 }
 
 bool IsScreenshotSaved(const vellomir::CommandLine& options, engine::Backend& backend) {
@@ -92,6 +102,7 @@ int main(int argc, char** argv) {
     if (options.ads || options.headless)
         vellomir::HouseAdService::SetAnswer(vellomir::HouseAdService::ParseAnswer(options.ads.value_or("reward")));
     if (options.checkResources) return vellomir::RunResourceAudit(options);
+    if (options.stats) return PrintStats(options.dataDir.value_or(DefaultDataDir()));
 
     std::unique_ptr<engine::Backend> backend;
     try {

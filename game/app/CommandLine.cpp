@@ -37,6 +37,8 @@ std::string Conflict(const CommandLine& o) {
     if (!o.atFrames.empty() && !o.screenshotFile && !o.dumpStateFile) return "--at-frame goes with --screenshot or --dump-state";
     if (o.dumpStateFile && o.atFrames.empty()) return "--dump-state needs --at-frame";
     if (o.replaySpeed && !o.replayFile) return "--speed goes with --replay";
+    if (o.stats && (o.autoplay || o.runs || o.replayFile || o.recordFile))
+        return "--stats only reads the analytics log; run the session first, then --stats with its --data-dir";
     if (o.replayFile && o.recordFile) return "--replay and --record do not go together";
     if (o.replayFile && o.autoplay) return "--replay plays the recorded finger; leave out --autoplay";
     if (o.replayFile && o.dataDir) return "--replay plays in a fresh temporary folder; leave out --data-dir";
@@ -69,6 +71,7 @@ std::string CommandLineHelp() {
            "  --renderer NAME         auto (OpenGL on a GPU, else software), software or opengl\n"
            "  --frame-stats FILE      write each frame's update, draw and present times (CSV)\n"
            "  --check-resources       list every resource the game names that no asset root provides\n"
+           "  --stats                 print a summary of the local analytics log (of --data-dir's folder)\n"
            "  --version               print the version\n"
            "  --help                  print this help\n";
 }
@@ -79,7 +82,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, bool*> flags{
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--fullscreen", &o.fullscreen},
-        {"--help", &o.showHelp},     {"--version", &o.showVersion}, {"--check-resources", &o.checkResources}};
+        {"--help", &o.showHelp},     {"--version", &o.showVersion}, {"--check-resources", &o.checkResources},
+        {"--stats", &o.stats}};
     const std::map<std::string, Setter> valued{
         {"--runs", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.runs = n, true); }},
         {"--frames", [&](const std::string& v) { std::uint64_t n; return ParseNumber(v, n) && n > 0 && (o.frames = n, true); }},

@@ -31,6 +31,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> dumpStateFile;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool checkResources = false;
+    bool stats = false;  // print the analytics log's summary and stop
     std::optional<int> startStage;  // every run starts at this stage (for looking at later stages)
     std::string renderer = "auto";  // auto, software or opengl
     std::optional<std::filesystem::path> frameStatsFile;

@@ -1,6 +1,7 @@
 #include "game/menu/MenuManager.h"
 
 #include "engine/core/Log.h"
+#include "game/services/ReviewManager.h"
 
 namespace vellomir {
 
@@ -38,7 +39,7 @@ void MenuManager::OnPushShare() {
 
 void MenuManager::OnPushRanking() { engine::Log::Info("Ranking: no games service on this desktop"); }
 
-void MenuManager::OnPushReview() { engine::Log::Info("Review: no store page on this desktop"); }
+void MenuManager::OnPushReview() { ReviewManager::I()->Open(); }
 
 void MenuManager::ClosePanel(MenuUIManager::Panel panel) {
     MenuUIManager::I()->ShowPanel(panel, false);

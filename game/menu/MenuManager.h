@@ -50,8 +50,9 @@ public:
     void OnPushSetting();
     void OnPushCollection();
     void OnPushShare();
-    // The games service's ranking and the store's review page: not on this desktop, said once in the log.
+    // The games service's ranking: not on this desktop, said once in the log.
     void OnPushRanking();
+    // The game's store page, to leave a review.
     void OnPushReview();
 
     // --- The panels' close buttons ---

@@ -18,7 +18,10 @@
 #include "game/data/ServerDataManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/save/SaveNotice.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/GSCManager.h"
+#include "game/services/LocalNotificationManager.h"
+#include "game/services/ReviewManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialUIManager.h"
@@ -51,6 +54,9 @@ void AddManagers(engine::GameObject& root) {
     root.AddComponent<TutorialManager>();
     root.AddComponent<AtlasManager>();
     root.AddComponent<GSCManager>();
+    root.AddComponent<AnalyticsManager>();
+    root.AddComponent<ReviewManager>();
+    root.AddComponent<LocalNotificationManager>();
     root.AddComponent<DebugManager>();
 }
 
@@ -170,7 +176,8 @@ void AddSaveNotice(engine::GameObject& root) {
 SceneNeeds ApplicationNeeds() {
     return Needs<App, SceneManager, InputManager, SaveDataManager, ServerDataManager, GlobalDataManager, SoundManager,
                  TutorialManager, TutorialUIManager, AtlasManager, GSCManager, DebugManager, ScreenLockManager,
-                 AppDialogManager, FadeManager, LoadingManager>("BuildApplication (game/scenes/ApplicationTemplate.cpp)");
+                 AppDialogManager, FadeManager, LoadingManager, AnalyticsManager, ReviewManager,
+                 LocalNotificationManager>("BuildApplication (game/scenes/ApplicationTemplate.cpp)");
 }
 
 void BuildApplication(engine::GameObject& root) {

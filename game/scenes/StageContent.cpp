@@ -21,7 +21,6 @@
 #include "game/menu/StageMenuBuilder.h"
 #include "game/scenes/HouseAdCards.h"
 #include "game/services/AdsManager.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/services/BannerAdsManager.h"
 #include "game/services/InterstitialAdsManager.h"
 #include "game/services/StageGSCManager.h"
@@ -200,7 +199,6 @@ void BuildStageContent(StageManager& stage) {
     MakeManager<BannerAdsManager>("BannerAdsManager");
     MakeManager<AdsManager>("AdsManager");
     MakeManager<InterstitialAdsManager>("InterstitialAdsManager");
-    MakeManager<AnalyticsManager>("AnalyticsManager");
     BuildBackground(stage, light);
     BuildStage(stage, light, enemies);
 }
@@ -209,7 +207,7 @@ std::vector<SceneNeeds> StageContentNeeds() {
     return {Needs<StageUIManager>("BuildStageHud (game/hud/StageHudBuilder.cpp)"),
             Needs<MenuManager, MenuUIManager>("BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
             Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager, StageCollectionManager,
-                  StageGSCManager, BannerAdsManager, AdsManager, InterstitialAdsManager, AnalyticsManager, StageBgManager>(
+                  StageGSCManager, BannerAdsManager, AdsManager, InterstitialAdsManager, StageBgManager>(
                 "BuildStageContent (game/scenes/StageContent.cpp)")};
 }
 

@@ -1,5 +1,6 @@
 // StageManager: the end sequence, the result bookkeeping, the gold payout and the return to the start.
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Saturating.h"
@@ -14,6 +15,7 @@
 #include "game/menu/MenuUIManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/BannerAdsManager.h"
+#include "game/services/ReviewManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/stage/StageBgManager.h"
 #include "game/stage/StageManager.h"
@@ -143,8 +145,9 @@ void StageManager::OnAddGoldComplete() {
     }
     for (const StageClearTutorial& clear : STAGE_CLEAR_TUTORIALS) {
         if (clear.stageNo < m_run.m_nowStageNo && static_cast<int>(clear.id) > save.userTutorialId()) {
-            // The review prompt after stage 10 has no store page to open on this desktop.
-            tutorial.TriggerCustom(SceneId::Stage, std::string(clear.name), nullptr);
+            std::function<void()> onClose;
+            if (clear.id == TutorialId::Stage10Clear) onClose = [] { ReviewManager::I()->OpenStage10(); };
+            tutorial.TriggerCustom(SceneId::Stage, std::string(clear.name), std::move(onClose));
             break;
         }
     }
