@@ -1,6 +1,7 @@
 #include "game/menu/MenuManager.h"
 
 #include "engine/core/Log.h"
+#include "game/services/GSCManager.h"
 #include "game/services/ReviewManager.h"
 
 namespace vellomir {
@@ -37,7 +38,7 @@ void MenuManager::OnPushShare() {
     if (m_callbacks.onPushSNS) m_callbacks.onPushSNS(false);
 }
 
-void MenuManager::OnPushRanking() { engine::Log::Info("Ranking: no games service on this desktop"); }
+void MenuManager::OnPushRanking() { GSCManager::I()->ShowLeaderBoard(); }
 
 void MenuManager::OnPushReview() { ReviewManager::I()->Open(); }
 

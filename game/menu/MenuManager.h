@@ -50,7 +50,7 @@ public:
     void OnPushSetting();
     void OnPushCollection();
     void OnPushShare();
-    // The games service's ranking: not on this desktop, said once in the log.
+    // The games service's leaderboard screen.
     void OnPushRanking();
     // The game's store page, to leave a review.
     void OnPushReview();

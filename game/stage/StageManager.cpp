@@ -74,6 +74,10 @@ void StageManager::Setup(std::function<void()> onComplete) {
     MenuManager& menu = *MenuManager::I();
     menu.Init();
     SetupMenuCallbacks();
+    StageGSCManager::I()->SetRunSource([self] {
+        if (!self) return StageGSCManager::RunFigures{};
+        return StageGSCManager::RunFigures{self->m_run.m_nowStageNo, self->m_maxCombo, self->m_enemyCount, self->m_bonusCount};
+    });
 
     StageUIManager& hud = *StageUIManager::I();
     hud.ShowGold(false);
