@@ -28,6 +28,12 @@ void Platform::SetClipboardText(const std::string& text) { Backend().SetClipboar
 std::vector<std::uint8_t> Platform::CaptureScreenPng() { return Backend().CaptureScreenPng(); }
 std::vector<std::string> Platform::PreferredLocales() { return Backend().PreferredLocales(); }
 
+CameraSource& Platform::Cameras() {
+    static NoCameras none;
+    CameraSource* cameras = s_backend ? s_backend->Cameras() : nullptr;
+    return cameras ? *cameras : none;
+}
+
 std::optional<std::filesystem::path> Platform::PathInDataFolder(std::string_view name) {
     std::filesystem::path relative(name);
     if (name.empty() || relative.is_absolute()) return std::nullopt;

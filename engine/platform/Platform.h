@@ -1,7 +1,7 @@
 #pragma once
 // Platform: what the operating system gives the game: quit, version, web addresses, the player's
-// data folder and files in it, the two-choice dialog, the clipboard, screen capture and the
-// system's languages.
+// data folder and files in it, the two-choice dialog, the clipboard, screen capture, the system's
+// languages and the device cameras.
 // The backend supplies the parts that need a window (PlatformBackend); the rest is here.
 #include <filesystem>
 #include <functional>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/CameraSource.h"
 
 namespace engine {
 
@@ -29,6 +31,8 @@ public:
     // Files in the data folder were written (the settings store flushed, a picture was saved): a
     // backend whose folder lives in memory makes it lasting now. The disk needs nothing.
     virtual void DataFolderChanged() {}
+    // The device cameras; none where the backend has no camera access.
+    virtual CameraSource* Cameras() { return nullptr; }
 };
 
 class Platform {
@@ -50,6 +54,8 @@ public:
     static void SetClipboardText(const std::string& text);
     static std::vector<std::uint8_t> CaptureScreenPng();
     static std::vector<std::string> PreferredLocales();
+    // The backend's device cameras, or a source with none.
+    static CameraSource& Cameras();
 
     // The player's data folder (settings store, shared pictures). Created on first use.
     static const std::filesystem::path& DataPath() { return s_dataPath; }

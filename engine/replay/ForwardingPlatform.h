@@ -17,6 +17,7 @@ public:
     std::string ClipboardText() override { return m_inner.ClipboardText(); }
     void SetClipboardText(const std::string& text) override { m_inner.SetClipboardText(text); }
     std::vector<std::uint8_t> CaptureScreenPng() override { return m_inner.CaptureScreenPng(); }
+    CameraSource* Cameras() override { return m_inner.Cameras(); }
 
 protected:
     PlatformBackend& m_inner;

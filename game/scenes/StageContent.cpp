@@ -24,6 +24,7 @@
 #include "game/services/BannerAdsManager.h"
 #include "game/services/InterstitialAdsManager.h"
 #include "game/services/StageGSCManager.h"
+#include "game/services/WebCameraHelper.h"
 #include "game/stage/StageBgManager.h"
 #include "game/tuning/StageParamManager.h"
 
@@ -95,6 +96,10 @@ void BuildBackground(StageManager& stage, StageLightManager& light) {
     auto& bg = canvasObject.AddComponent<StageBgManager>();
     bg.m_normalBg = &MakeBgQuad("Bg", canvasObject.transform());
     bg.m_normalBackBg = &MakeBgQuad("BgBack", canvasObject.transform());
+    engine::QuadRenderer& cameraQuad = MakeBgQuad("BgWebCam", canvasObject.transform());
+    cameraQuad.gameObject().AddComponent<WebCameraHelper>();
+    cameraQuad.gameObject().SetActive(false);
+    bg.m_arBg = &cameraQuad;
     light.m_canvasRect = &engine::EnsureRectTransform(canvasObject);
 
     GameObject& bgLightObject = MakeObject("BgLight", &canvasObject.transform(), BG_LAYER, {0.0f, 0.0f, -BG_LIGHT_DEPTH});

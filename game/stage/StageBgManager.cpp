@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -66,7 +68,48 @@ void StageBgManager::ScaleQuads() {
     glm::vec3 scale{720.0f * s, 1280.0f, 1.0f};
     if (engine::QuadRenderer* quad = m_normalBg.Get()) quad->transform().SetLocalScale(scale);
     if (engine::QuadRenderer* quad = m_normalBackBg.Get()) quad->transform().SetLocalScale(scale);
+    if (WebCameraHelper* camera = Camera()) camera->SetArea({scale.x, scale.y});
 }
+
+WebCameraHelper* StageBgManager::Camera() const {
+    engine::QuadRenderer* quad = m_arBg.Get();
+    return quad ? quad->gameObject().GetComponent<WebCameraHelper>() : nullptr;
+}
+
+int StageBgManager::CameraCount() {
+    WebCameraHelper* camera = Camera();
+    return camera ? camera->GetDeviceNum() : 0;
+}
+
+void StageBgManager::SetARMode(bool isAR) {
+    m_webComIdx = isAR ? 0 : -1;
+    if (engine::QuadRenderer* quad = m_normalBg.Get()) quad->gameObject().SetActive(!isAR);
+    if (engine::QuadRenderer* quad = m_arBg.Get()) quad->gameObject().SetActive(isAR);
+    WebCameraHelper* camera = Camera();
+    if (!camera) return;
+    if (isAR)
+        camera->StartWebCamera(0);
+    else
+        camera->EndWebCamera();
+}
+
+void StageBgManager::ChangeWebCam() {
+    const int old = m_webComIdx;
+    ++m_webComIdx;
+    if (m_webComIdx >= CameraCount()) {
+        // Stepping from the background onto no camera at all: the first camera is missing.
+        if (old < 0) engine::Log::Warning("WebCamError:" + std::to_string(m_webComIdx));
+        m_webComIdx = -1;
+        SetARMode(false);
+    } else if (old < 0) {
+        SetARMode(true);
+    } else if (WebCameraHelper* camera = Camera()) {
+        camera->EndWebCamera();
+        camera->StartWebCamera(m_webComIdx);
+    }
+}
+
+bool StageBgManager::IsCamera() { return m_webComIdx < 0 || m_webComIdx < CameraCount() - 1; }
 
 engine::Routine StageBgManager::Fade() {
     float start = engine::Time::time();

@@ -1,7 +1,8 @@
 #pragma once
 // HeadlessBackend: no window, no sound, a virtual clock of exactly 1/60 s per frame, scripted touches.
 // It runs as fast as the CPU allows; tests and the bot drive the finger through SetPointer or
-// ScriptTouch. Lacks: rendering, screen capture (returns nothing), web pages (logged only).
+// ScriptTouch. Lacks: rendering, screen capture (returns nothing), web pages (logged only), device
+// cameras (unless a test gives a source).
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,7 @@ public:
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
     std::vector<std::uint8_t> CaptureScreenPng() override { return {}; }
     std::vector<std::string> PreferredLocales() override { return locales; }
+    CameraSource* Cameras() override { return cameras; }
 
     // The answer every two-choice dialog gets (from --consent); none: the script answers, or else
     // the dialog stays unanswered.
@@ -27,6 +29,8 @@ public:
     std::vector<std::string> openedUrls;
     // The system's languages a test sets; none by default (the game then speaks English).
     std::vector<std::string> locales;
+    // The device cameras a test gives; none by default (a bot never opens a real camera).
+    CameraSource* cameras = nullptr;
 
 private:
     std::string m_clipboard;

@@ -14,8 +14,10 @@ SDL_Texture* LoadPictureTexture(SDL_Renderer* renderer, const std::filesystem::p
     return texture;
 }
 
-std::vector<std::uint8_t> LoadPicturePixels(const std::filesystem::path& file, glm::ivec2& size) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+namespace {
+
+// The surface's pixels as RGBA rows; frees the surface.
+std::vector<std::uint8_t> TakePixels(SDL_Surface* loaded, glm::ivec2& size) {
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     std::vector<std::uint8_t> pixels;
     if (rgba) {
@@ -28,6 +30,17 @@ std::vector<std::uint8_t> LoadPicturePixels(const std::filesystem::path& file, g
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
     return pixels;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> LoadPicturePixels(const std::filesystem::path& file, glm::ivec2& size) {
+    return TakePixels(IMG_Load(file.c_str()), size);
+}
+
+std::vector<std::uint8_t> DecodePicturePixels(const std::uint8_t* bytes, std::size_t count, glm::ivec2& size) {
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes, static_cast<int>(count));
+    return TakePixels(memory ? IMG_Load_RW(memory, 1) : nullptr, size);
 }
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/PictureFile.h"
 #include "engine/core/Log.h"
+#if VELLOMIR_HAS_V4L2
+#include "engine/backend/v4l2/V4l2Cameras.h"
+#endif
 
 namespace engine {
 
@@ -14,6 +18,13 @@ std::vector<std::string> SdlPlatform::PreferredLocales() {
         tags.push_back(locale->country ? std::string(locale->language) + "_" + locale->country : locale->language);
     SDL_free(locales);
     return tags;
+}
+
+CameraSource* SdlPlatform::Cameras() {
+#if VELLOMIR_HAS_V4L2
+    if (!m_cameras) m_cameras = std::make_unique<V4l2Cameras>(DecodePicturePixels);
+#endif
+    return m_cameras.get();
 }
 
 bool SdlPlatform::OpenUrl(const std::string& url) {

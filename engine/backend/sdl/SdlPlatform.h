@@ -25,6 +25,8 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::vector<std::uint8_t> CaptureScreenPng() override { return m_capture(); }
     std::vector<std::string> PreferredLocales() override;
+    // V4L2's cameras where the build has them, made on first use.
+    CameraSource* Cameras() override;
 
     // The open dialog, or none. The backend gives it the input and draws it.
     ChoiceDialog* dialog() { return m_dialog.get(); }
@@ -39,6 +41,7 @@ public:
 private:
     std::function<std::vector<std::uint8_t>()> m_capture;
     std::unique_ptr<ChoiceDialog> m_dialog;
+    std::unique_ptr<CameraSource> m_cameras;
 };
 
 }  // namespace engine
