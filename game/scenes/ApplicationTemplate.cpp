@@ -16,6 +16,7 @@
 #include "game/app/ScreenLockManager.h"
 #include "game/data/GlobalDataManager.h"
 #include "game/data/ServerDataManager.h"
+#include "game/menu/GameServiceScreens.h"
 #include "game/save/SaveDataManager.h"
 #include "game/save/SaveNotice.h"
 #include "game/services/AnalyticsManager.h"
@@ -182,6 +183,7 @@ SceneNeeds ApplicationNeeds() {
 
 void BuildApplication(engine::GameObject& root) {
     AddManagers(root);
+    GameServiceScreens::Build(root.transform());  // the games service's screens, over every scene
     AddTutorial(root);
     AddScreenLock(root);
     AddDialog(root);

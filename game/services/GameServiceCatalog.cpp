@@ -47,7 +47,7 @@ constexpr std::array<LocalizedText, 6> FAMILY_DESCRIPTIONS{{
     {"はじめてプレイを終える", "Finish your first run", "完成第一次遊戲", "完成第一次游戏"},
     {"ステージ{0}を突破する", "Get past stage {0}", "通過第{0}關", "通过第{0}关"},
     {"1回のプレイで{0}コンボ", "Chain {0} kills in one run", "一次遊戲中{0}連擊", "一次游戏中{0}连击"},
-    {"ライトの威力をLv{0}にする", "Raise the light's power to Lv {0}", "將燈光威力升到Lv{0}", "将灯光威力升到Lv{0}"},
+    {"ライトの威力をLv{0}にする", "Raise the light to Lv {0}", "將燈光威力升到Lv{0}", "将灯光威力升到Lv{0}"},
     {"ワイドライトを買う", "Buy the wide light", "購買廣角燈光", "购买广角灯光"},
     {"レーザーを買う", "Buy the laser", "購買雷射", "购买激光"},
 }};
