@@ -97,6 +97,7 @@ void BuildBackground(StageManager& stage, StageLightManager& light) {
     bg.m_normalBg = &MakeBgQuad("Bg", canvasObject.transform());
     bg.m_normalBackBg = &MakeBgQuad("BgBack", canvasObject.transform());
     engine::QuadRenderer& cameraQuad = MakeBgQuad("BgWebCam", canvasObject.transform());
+    cameraQuad.material().lit = false;  // the camera's picture shows as it is, not in the stage's dark
     cameraQuad.gameObject().AddComponent<WebCameraHelper>();
     cameraQuad.gameObject().SetActive(false);
     bg.m_arBg = &cameraQuad;
