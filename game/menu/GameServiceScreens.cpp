@@ -1,5 +1,6 @@
 #include "game/menu/GameServiceScreens.h"
 
+#include "game/menu/AchievementToast.h"
 #include "game/ui_kit/UiPiece.h"
 
 namespace vellomir {
@@ -11,6 +12,7 @@ GameServiceScreens& GameServiceScreens::Build(engine::Transform& parent) {
     screens.BuildBoardScreen(canvas.transform());
     screens.BuildAchievementScreen(canvas.transform());
     screens.Close();
+    AchievementToast::Build(parent);
     return screens;
 }
 

@@ -62,16 +62,15 @@ constexpr std::array<AchievementInfo, GSCManager::ACHIEVEMENT_COUNT> ACHIEVEMENT
     {"PowerItemLv200", POWER, "200"}, {"LightItemOpen", LIGHT, ""},    {"LaserItemOpen", LASER, ""},
 }};
 
-constexpr std::array<LocalizedText, 9> WORDS{{
+constexpr std::array<LocalizedText, 8> WORDS{{
     {"ランキング", "LEADERBOARDS", "排行榜", "排行榜"},
     {"実績", "ACHIEVEMENTS", "成就", "成就"},
     {"プレイヤー: {0}", "Player: {0}", "玩家: {0}", "玩家: {0}"},
     {"まだ記録がありません", "No entries yet: play a run!", "還沒有記錄", "还没有记录"},
-    {"ベスト", "BEST", "最佳", "最佳"},
     {"NEW", "NEW", "新", "新"},
     {"未達成", "Locked", "未解鎖", "未解锁"},
     {"{0} / {1} 達成", "{0} / {1} unlocked", "已解鎖 {0} / {1}", "已解锁 {0} / {1}"},
-    {"閉じる", "CLOSE", "關閉", "关闭"},
+    {"実績を達成しました", "Achievement unlocked", "成就已解鎖", "成就已解锁"},
 }};
 
 std::string Fill(std::string_view format, std::string_view first, std::string_view second = {}) {

@@ -130,8 +130,10 @@ void LocalGameService::ReportProgress(const std::string& id, double percent, Don
     AchievementData& data = found->second;
     if (percent > data.progress || (percent >= 100.0 && !data.unlockTime)) {
         data.progress = std::max(data.progress, std::min(percent, 100.0));
-        if (data.progress >= 100.0 && !data.unlockTime) data.unlockTime = m_clock();
+        const bool isUnlocked = data.progress >= 100.0 && !data.unlockTime;
+        if (isUnlocked) data.unlockTime = m_clock();
         WriteAchievements();
+        if (isUnlocked && m_unlockListener) m_unlockListener(id);
     }
     m_waiting.push_back(std::move(done));
 }

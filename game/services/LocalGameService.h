@@ -39,6 +39,7 @@ public:
     using Done = std::function<void(bool isSuccess)>;
     using Clock = std::function<std::int64_t()>;
     using Presenter = std::function<void(Screen)>;
+    using UnlockListener = std::function<void(const std::string& id)>;
 
     // Reads what the store keeps of the boards and achievements added after.
     explicit LocalGameService(engine::SettingsStore& store, Clock clock = SystemClock);
@@ -72,6 +73,8 @@ public:
     std::optional<std::int64_t> UnlockTime(const std::string& id) const;
 
     void SetPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
+    // Hears each achievement's first unlock as it is reported (the service's banner).
+    void SetUnlockListener(UnlockListener listener) { m_unlockListener = std::move(listener); }
     // Shows the screen; false when no presenter lives (headless without screens).
     bool Show(Screen screen) const;
 
@@ -103,6 +106,7 @@ private:
     std::map<std::string, AchievementData, std::less<>> m_achievements;
     std::vector<Done> m_waiting;
     Presenter m_presenter;
+    UnlockListener m_unlockListener;
 };
 
 }  // namespace vellomir

@@ -22,6 +22,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/app/AtlasManager.h"
+#include "game/menu/AchievementToast.h"
 #include "game/save/SaveDataManager.h"
 #include "game/save/SaveSecrets.h"
 #include "game/services/GSCManager.h"
@@ -57,6 +59,7 @@ protected:
         m_runtime.reset();
         m_runtime.emplace(m_backend, engine::RuntimeConfig{m_dir, 0});
         engine::GameObject& object = m_runtime->world().CreateObject("Services");
+        object.AddComponent<AtlasManager>();
         object.AddComponent<SaveDataManager>().UseSecrets({"Vellomir0Test0Pass01", "Vellomir0Test0Salt01"});
         m_gsc = &object.AddComponent<GSCManager>();
         m_stage = &object.AddComponent<StageGSCManager>();
@@ -174,6 +177,24 @@ TEST_F(GameService, TheRunsFiguresGoToTheirBoardsWithTheTimeToPassStage50) {
     m_run.stageNo = 30;
     m_stage->EndLeaderBoard(5);
     EXPECT_EQ(Values(Board::LeaderboardTime50), std::vector<std::int64_t>{95250});
+}
+
+TEST_F(GameService, EachFirstUnlockShowsItsBannerInTurn) {
+    AchievementToast& toast = AchievementToast::Build(m_runtime->world().CreateObject("Screens").transform());
+    m_runtime->Frame();
+    m_run.stageNo = 13;
+    m_stage->AchievementStageClear();
+    ASSERT_TRUE(toast.IsShown());
+    const int language = SaveDataManager::I()->language();
+    EXPECT_EQ(toast.m_name->text(), game_service::TitleOf(Achievement::Stage12Clear, language));
+    const int bannerFrames = static_cast<int>(AchievementToast::SHOW_SECONDS * 60.0f) + 1;
+    for (int i = 0; i < bannerFrames; ++i) m_runtime->Frame();
+    EXPECT_EQ(toast.m_name->text(), game_service::TitleOf(Achievement::Welcome, language));
+    for (int i = 0; i < bannerFrames; ++i) m_runtime->Frame();
+    EXPECT_FALSE(toast.IsShown());
+
+    m_stage->AchievementStageClear();
+    EXPECT_FALSE(toast.IsShown()) << "an achievement unlocks once";
 }
 
 TEST_F(GameService, SignInComesFirstThenTheScreensShow) {
