@@ -23,6 +23,7 @@
 #include "game/data/TutorialModel.h"
 #include "game/enemy/EnemyKeys.h"
 #include "game/light/BombTemplates.h"
+#include "game/menu/UIDressHelper.h"
 #include "game/menu/StageDressManager.h"
 #include "game/scenes/GameRegistration.h"
 #include "game/sound/SoundId.h"
@@ -127,6 +128,7 @@ int RunResourceAudit(const CommandLine& options) {
         ExpectEnemyTemplates(missing);
         ExpectLightLooks(missing);
         Expect<engine::Template>("Prefabs/Application", missing);
+        Expect<engine::Template>(UIDressHelper::DRESS_ITEM_TEMPLATE, missing);
     }
     std::printf("check-resources: the named resources are checked; now one headless bot run for what play loads\n");
     int played = PlayOneRun(options, dataDir);

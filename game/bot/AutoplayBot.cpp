@@ -23,6 +23,7 @@ engine::PointerSample AutoplayBot::Next() {
     if (tutorial.isTalk) return TapToGoOn(tutorial.isTalkOpen);
     ReadStage(m_view);
     const StageView& view = m_view;
+    m_dress.Watch(view);
     if (IsSteering(view)) return Chase(view);
 
     // Off play the finger comes up (this also ends a tap), and the way back to play is a button.
@@ -40,6 +41,7 @@ engine::PointerSample AutoplayBot::Next() {
     if (auto tap = TapButton("SkipButton")) return *tap;
     if (auto tap = TapButton("PresentButton")) return *tap;
     if (auto tap = TapButton("MovieButton")) return *tap;
+    if (auto tap = TapAt(m_dress.Next(view))) return *tap;
     if (auto tap = TapButton("CloseButton")) return *tap;
     if (view.isStage && (view.phase == static_cast<int>(StageManager::PHASE::RESULT_END) ||
                          view.phase == static_cast<int>(StageManager::PHASE::END)))

@@ -3,15 +3,16 @@
 // start control when one is up, drags the light toward the nearest live ghost with a hand's speed
 // limit (the light follows the drag like a trackpad), lifts the finger now and then and when it runs
 // out of room, presses an owned item's button when a crowd is near the light, and after a run taps
-// the end button to play again. A tutorial's talk window it reads, then taps away; a button a
-// tutorial's arrow points at it presses. Its choices come from its own
-// seeded numbers, so a seed replays the same game.
+// the end button to play again; between runs it unlocks and wears the next dress its stars reach.
+// A tutorial's talk window it reads, then taps away; a button a tutorial's arrow points at it
+// presses. Its choices come from its own seeded numbers, so a seed replays the same game.
 #include <cstdint>
 #include <optional>
 
 #include <glm/glm.hpp>
 
 #include "engine/input/Input.h"
+#include "game/bot/BotDressChoice.h"
 #include "game/bot/BotRandom.h"
 #include "game/bot/ScreenReading.h"
 
@@ -66,6 +67,7 @@ private:
     int m_itemStep = 0;    // frames left of an item press (lift, press, release)
     int m_itemWait = 0;
     glm::vec2 m_itemPoint{0.0f};
+    BotDressChoice m_dress;
 };
 
 }  // namespace vellomir

@@ -34,6 +34,8 @@ std::optional<glm::vec2> CentreOnScreen(const engine::Button& button) { return C
 
 }  // namespace
 
+std::optional<glm::vec2> ShownButtonCentre(const engine::Button& button) { return CentreOnScreen(button); }
+
 std::optional<glm::vec2> FindShownButton(std::string_view name) {
     const engine::Button* only = nullptr;
     int count = 0;

@@ -7,11 +7,15 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/Button.h"
+
 namespace vellomir {
 
 // The screen point (pixels, y from the bottom) of the centre of the shown, pressable button with
 // that object name; none when no such button is up. Read from the UI's list of shown buttons.
 std::optional<glm::vec2> FindShownButton(std::string_view name);
+// The screen point of a button's centre; none when its canvas is hidden.
+std::optional<glm::vec2> ShownButtonCentre(const engine::Button& button);
 
 // An item button as a player sees it: where it is, whether it is lit up (on) and whether its gauge
 // still holds time.

@@ -1,6 +1,7 @@
 #include "game/menu/MenuManager.h"
 
 #include "engine/core/Log.h"
+#include "game/menu/StageDressManager.h"
 #include "game/services/GSCManager.h"
 #include "game/services/ReviewManager.h"
 
@@ -21,6 +22,16 @@ void MenuManager::OnPushShop() {
 void MenuManager::OnPushDress() {
     Open(MenuUIManager::Panel::Dress);
     Run(m_callbacks.onPushDress);
+}
+
+void MenuManager::SetupDress(Callback onClose, Callback onSelect) {
+    Callback close;
+    if (onClose)
+        close = [onClose = std::move(onClose)] {
+            MenuUIManager::I()->ShowDrassMenu(false);
+            onClose();
+        };
+    StageDressManager::I()->Setup(std::move(close), std::move(onSelect));
 }
 
 void MenuManager::OnPushSetting() {
@@ -46,7 +57,11 @@ void MenuManager::ClosePanel(MenuUIManager::Panel panel) {
     MenuUIManager::I()->ShowPanel(panel, false);
     switch (panel) {
         case MenuUIManager::Panel::Shop: Run(m_callbacks.onShopClose); break;
-        case MenuUIManager::Panel::Dress: Run(m_callbacks.onDressClose); break;
+        case MenuUIManager::Panel::Dress:
+            // The real panel saves on its way out; a stand-in only closes.
+            if (StageDressManager::IsValid()) StageDressManager::I()->OnPushShopClose();
+            else Run(m_callbacks.onDressClose);
+            break;
         case MenuUIManager::Panel::Setting: Run(m_callbacks.onSettingClose); break;
         case MenuUIManager::Panel::Collection: Run(m_onCollectionClose); break;
         case MenuUIManager::Panel::Share:

@@ -1,8 +1,9 @@
 #pragma once
 // MenuManager: receives the end buttons' presses and the side panels' closes, and runs the callbacks
-// the current scene registered. The shop, dress, settings, collection and share panels are plain
-// stand-ins (a title and a close button) until each panel of its own is built; every press and every
-// close still runs the scene's callback, so the stage's bookkeeping around them is the real one.
+// the current scene registered. The dress panel is the real one (DressPanelBuilder.h says how a
+// scene's menu opens it); the shop, settings, collection and share panels are plain stand-ins (a
+// title and a close button) until each panel of its own is built; every press and every close still
+// runs the scene's callback, so the stage's bookkeeping around them is the real one.
 #include <functional>
 
 #include "game/base/Singleton.h"
@@ -40,6 +41,9 @@ public:
     // Hides every menu panel.
     void Init();
     void SetupButton(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
+    // The dress panel's rows from the save data; its close button saves, hides the panel and runs
+    // onClose (none: the button does nothing), a pick runs onSelect.
+    void SetupDress(Callback onClose, Callback onSelect);
     // The collection's close, set after each payout.
     void SetupCollection(Callback onClose) { m_onCollectionClose = std::move(onClose); }
 

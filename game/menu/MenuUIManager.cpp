@@ -28,6 +28,14 @@ void MenuUIManager::ShowShopUp(bool isEnable) {
     if (UIEndButtonHelper* row = m_endButtonHelper.Get()) row->ShowShopUp(isEnable);
 }
 
+void MenuUIManager::SetDress(int star) {
+    if (UIDressHelper* panel = m_dressHelper.Get()) panel->SetDress(star);
+}
+
+void MenuUIManager::SetDressSelect(int selectId) {
+    if (UIDressHelper* panel = m_dressHelper.Get()) panel->SetSelect(selectId);
+}
+
 void MenuUIManager::OneGameEndStart() {
     UIEndButtonHelper* row = m_endButtonHelper.Get();
     if (!row) return;

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Singleton.h"
+#include "game/menu/UIDressHelper.h"
 #include "game/menu/UIEndButtonHelper.h"
 
 namespace vellomir {
@@ -28,6 +29,12 @@ public:
     void ShowShopUp(bool isEnable);
     bool isShopUp() const { return m_isShopUp; }
 
+    // --- The dress panel ---
+    void ShowDrassMenu(bool isShow) { ShowPanel(Panel::Dress, isShow); }
+    // The star count the panel shows.
+    void SetDress(int star);
+    void SetDressSelect(int selectId);
+
     // --- The tutorial's locks ---
     // After the first run: every end button but the shop off.
     void OneGameEndStart();
@@ -41,6 +48,7 @@ public:
     // --- Set in the scene ---
     engine::Ref<UIEndButtonHelper> m_endButtonHelper;
     engine::Ref<engine::Button> m_shopCloseButton;  // the real shop's, once it has one
+    engine::Ref<UIDressHelper> m_dressHelper;
     std::array<engine::Ref<engine::GameObject>, PANEL_COUNT> m_panels;
 
 private:

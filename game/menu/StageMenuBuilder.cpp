@@ -1,4 +1,5 @@
-// The stage's menu canvas: the end-button row under the result and the side panels' stand-ins.
+// The stage's menu canvas: the end-button row under the result, the dress panel and the other side
+// panels' stand-ins.
 #include "game/menu/StageMenuBuilder.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "game/base/UiScale.h"
+#include "game/menu/DressPanelBuilder.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/UIMissionHelper.h"
 #include "game/ui_kit/UiPiece.h"
@@ -91,12 +93,12 @@ MenuUIManager& BuildStageMenu(engine::Transform* parent) {
 
     menu.m_endButtonHelper = &BuildEndButtons(root.transform());
     const std::pair<MenuUIManager::Panel, const char*> panels[] = {{MenuUIManager::Panel::Shop, "SHOP"},
-                                                                   {MenuUIManager::Panel::Dress, "DRESS"},
                                                                    {MenuUIManager::Panel::Setting, "SETTINGS"},
                                                                    {MenuUIManager::Panel::Collection, "COLLECTION"},
                                                                    {MenuUIManager::Panel::Share, "SHARE"}};
     for (const auto& [which, title] : panels)
         menu.m_panels[static_cast<int>(which)] = &BuildStandInPanel(root.transform(), which, title);
+    BuildDressPanel(root.transform(), menu);
     menu.Init();
     return menu;
 }

@@ -1,23 +1,14 @@
 #include "game/menu/UIEndButtonHelper.h"
 
-#include "game/app/AtlasManager.h"
 #include "game/base/PGColor.h"
+#include "game/menu/MenuSprite.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace vellomir {
 namespace {
 
-constexpr const char* MENU_ATLAS = "MenuMain";
 constexpr std::array<const char*, 8> PICTURES{"ranking", "retry", "shop", "setting", "share", "review", "collection", "dress"};
 constexpr int ON = 1, OFF = 0, KEEP = -1;
-
-void SetMenuSprite(engine::Image* image, const char* name) {
-    if (!image || !AtlasManager::IsValid()) return;
-    const auto atlas = AtlasManager::I()->GetAtlas(MENU_ATLAS);
-    if (!atlas || !atlas->HasSprite(name)) return;
-    image->SetSprite(atlas->GetSprite(name));
-    if (image->sprite()->HasBorder()) image->SetType(engine::Image::Type::Sliced);
-}
 
 }  // namespace
 

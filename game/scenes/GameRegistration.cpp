@@ -10,6 +10,7 @@
 #include "game/app/InputManager.h"
 #include "game/app/SceneBase.h"
 #include "game/light/StageInputManager.h"
+#include "game/menu/DressPanelBuilder.h"
 #include "game/enemy/EnemyComponents.h"
 #include "game/scenes/ApplicationTemplate.h"
 #include "game/scenes/SceneAssembly.h"
@@ -45,6 +46,7 @@ void RegisterGame() {
     engine::World::SetExecutionOrder<StageInputManager>(StageInputManager::EXECUTION_ORDER);
     RegisterComponentTypes();
     engine::Template::RegisterBuilder(SceneBase::APPLICATION_TEMPLATE, BuildApplication);
+    RegisterDressItemTemplate();
     RegisterScenes();
 }
 

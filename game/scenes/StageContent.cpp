@@ -18,6 +18,7 @@
 #include "game/light/StageLightManager.h"
 #include "game/menu/StageCollectionManager.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/StageDressManager.h"
 #include "game/menu/StageMenuBuilder.h"
 #include "game/scenes/HouseAdCards.h"
 #include "game/services/AdsManager.h"
@@ -211,7 +212,7 @@ void BuildStageContent(StageManager& stage) {
 
 std::vector<SceneNeeds> StageContentNeeds() {
     return {Needs<StageUIManager>("BuildStageHud (game/hud/StageHudBuilder.cpp)"),
-            Needs<MenuManager, MenuUIManager>("BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
+            Needs<MenuManager, MenuUIManager, StageDressManager>("BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
             Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager, StageCollectionManager,
                   StageGSCManager, BannerAdsManager, AdsManager, InterstitialAdsManager, StageBgManager>(
                 "BuildStageContent (game/scenes/StageContent.cpp)")};

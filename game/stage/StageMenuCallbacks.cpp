@@ -54,6 +54,7 @@ void StageManager::SetupMenuCallbacks() {
         StageLightManager::I()->ShowScreenShot(true, isSimple);
     };
     callbacks.onSNSClose = call(&StageManager::OnMenuSNSClose);
+    MenuManager::I()->SetupDress(callbacks.onDressClose, callbacks.onDressSelect);
     MenuManager::I()->SetupButton(std::move(callbacks));
 }
 

@@ -22,27 +22,8 @@ protected:
     // Whether some pixel within half of a canvas point (canvas units from the centre, y up) passes test.
     template <class Test>
     bool Any(const StageUIManager& hud, glm::vec2 centre, glm::vec2 half, Test test) const {
-        // A window wider than 9:16 is pillar-boxed; the frame is the game's area only.
-        const glm::ivec2 size{std::min(GetParam().window.x, GetParam().window.y * 9 / 16), GetParam().window.y};
-        for (float dy = -half.y; dy <= half.y; dy += 1.0f)
-            for (float dx = -half.x; dx <= half.x; dx += 1.0f) {
-                const glm::vec3 world =
-                    hud.parts().m_uiCanvas->transform().TransformPoint(glm::vec3(centre + glm::vec2(dx, dy), 0.0f));
-                const int x = static_cast<int>(world.x), y = size.y - 1 - static_cast<int>(world.y);
-                if (x < 0 || y < 0 || x >= size.x || y >= size.y) continue;
-                const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
-                if (test(glm::ivec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]))) return true;
-            }
-        return false;
+        return OffscreenHud::Any(hud.parts().m_uiCanvas->transform(), centre, half, test);
     }
-    void SaveForALook() {
-        const char* folder = std::getenv("VELLOMIR_HUD_SHOTS");
-        if (!folder) return;
-        const std::vector<std::uint8_t> png = backend->CapturePng();
-        std::ofstream(std::filesystem::path(folder) / (std::string("result_reveal_") + GetParam().name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
-
 };
 
 bool White(glm::ivec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
@@ -58,7 +39,7 @@ TEST_P(ResultPixels, MidRevealTheFirstRowsAreDrawnAndTheScoreIsNotYet) {
     hud.SetResult(98765, 888, 777, 3, false, false, true, false);
     for (int i = 0; i < 45; ++i) runtime->Frame();  // 0.75 s: kills and combo are in, not the bonus
     pixels = backend->CaptureFrame();
-    SaveForALook();
+    SaveForALook("result_reveal");
 
     // The panel's rows in canvas units (the panel's root sits 80 above the middle, the list 180 above it).
     constexpr float LIST = 260.0f;

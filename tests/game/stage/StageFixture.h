@@ -35,6 +35,16 @@ protected:
         Stage().OnPushStart();
         ASSERT_EQ(Stage().phase(), PHASE::PLAY);
     }
+    // A run ended with a score (the light's hits do nothing), its result revealed and paid out: the
+    // end buttons are up.
+    void FinishRun(int score) {
+        StartRun();
+        Stage().AddScore(score, {0, 0, 0});
+        Lift(1);
+        Stage().SetEnd();
+        ASSERT_TRUE(RunUntilPhase(PHASE::RESULT_END, 1200));
+        m_game.Frames(120);
+    }
     // Frames with the finger down at the middle of the touch area (the first one is the landing).
     void Touch(int frames) {
         m_game.backend().SetPointer(true, {360.0f, 320.0f});
