@@ -18,7 +18,7 @@ AchievementToast& AchievementToast::Build(engine::Transform& parent) {
         ui::Piece(parent, "AchievementToast").Canvas(SORTING_ORDER, engine::Canvas::RenderMode::ScreenSpaceCamera);
     auto& toast = canvas.gameObject().AddComponent<AchievementToast>();
     toast.m_canvas = &canvas;
-    engine::Image& plate = Plate(ui::Piece(canvas.transform(), "Banner").At({0.0f, 520.0f}).Size({540.0f, 96.0f}), "gf_o");
+    engine::Image& plate = Plate(ui::Piece(canvas.transform(), "Banner").At({0.0f, 582.0f}).Size({540.0f, 96.0f}), "gf_o");
     engine::Transform& at = plate.transform();
     ui::Piece(at, "Picture").At({-222.0f, 0.0f}).Size({68.0f, 68.0f}).Atlas({"MenuMain", "achievement"}).Image();
     toast.m_caption = &ui::Piece(at, "Caption").At({36.0f, 20.0f}).Size({420.0f, 34.0f}).Text("", 22, INK);

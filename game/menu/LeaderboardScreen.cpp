@@ -77,7 +77,8 @@ void GameServiceScreens::FillBoard() {
     const std::string& id = gsc.IdOf(m_board);
     const std::vector<LocalGameService::Entry>& entries = service.Board(id);
     const std::optional<LocalGameService::Entry> latest = service.Latest(id);
-    m_boardEmpty->SetText(entries.empty() ? game_service::Say(game_service::Word::NoEntries, language) : "");
+    const auto empty = m_board == Board::LeaderboardTime50 ? game_service::Word::NoTime50 : game_service::Word::NoEntries;
+    m_boardEmpty->SetText(entries.empty() ? game_service::Say(empty, language) : "");
     for (int i = 0; i < ROWS; ++i) {
         BoardRow& row = m_rows[i];
         const bool isShown = i < static_cast<int>(entries.size());

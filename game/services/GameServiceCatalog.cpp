@@ -62,11 +62,12 @@ constexpr std::array<AchievementInfo, GSCManager::ACHIEVEMENT_COUNT> ACHIEVEMENT
     {"PowerItemLv200", POWER, "200"}, {"LightItemOpen", LIGHT, ""},    {"LaserItemOpen", LASER, ""},
 }};
 
-constexpr std::array<LocalizedText, 8> WORDS{{
+constexpr std::array<LocalizedText, 9> WORDS{{
     {"ランキング", "LEADERBOARDS", "排行榜", "排行榜"},
     {"実績", "ACHIEVEMENTS", "成就", "成就"},
     {"プレイヤー: {0}", "Player: {0}", "玩家: {0}", "玩家: {0}"},
     {"まだ記録がありません", "No entries yet: play a run!", "還沒有記錄", "还没有记录"},
+    {"ステージ50を突破するとタイムが記録されます", "Get past stage 50 to set a time", "通過第50關即可記錄時間", "通过第50关即可记录时间"},
     {"NEW", "NEW", "新", "新"},
     {"未達成", "Locked", "未解鎖", "未解锁"},
     {"{0} / {1} 達成", "{0} / {1} unlocked", "已解鎖 {0} / {1}", "已解锁 {0} / {1}"},

@@ -28,7 +28,7 @@ std::string TitleOf(AchievementType type, int language);
 std::string DescriptionOf(AchievementType type, int language);
 
 // The screens' own words.
-enum class Word { Leaderboards, Achievements, Player, NoEntries, New, Locked, Unlocked, AchievementUnlocked };
+enum class Word { Leaderboards, Achievements, Player, NoEntries, NoTime50, New, Locked, Unlocked, AchievementUnlocked };
 // The word's text; "{0}" and "{1}" stand for the arguments given.
 std::string Say(Word word, int language, std::string_view first = {}, std::string_view second = {});
 // A date as the player's clock shows it ("2026-12-24 18:13").
