@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PngWriter.h"
 
 namespace engine {
 
@@ -26,6 +27,13 @@ void Platform::ShowTwoChoiceDialog(const std::string& title, const std::string& 
 std::string Platform::ClipboardText() { return Backend().ClipboardText(); }
 void Platform::SetClipboardText(const std::string& text) { Backend().SetClipboardText(text); }
 std::vector<std::uint8_t> Platform::CaptureScreenPng() { return Backend().CaptureScreenPng(); }
+ScreenPicture Platform::CaptureScreen() { return Backend().CaptureScreen(); }
+std::vector<std::uint8_t> Platform::EncodePng(const ScreenPicture& picture) { return Backend().EncodePng(picture); }
+
+std::vector<std::uint8_t> PlatformBackend::EncodePng(const ScreenPicture& picture) {
+    return WriteStoredPng(picture.rgba, picture.size.x, picture.size.y);
+}
+
 std::vector<std::string> Platform::PreferredLocales() { return Backend().PreferredLocales(); }
 
 CameraSource& Platform::Cameras() {

@@ -10,9 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/platform/CameraSource.h"
 
 namespace engine {
+
+// A captured screen: RGBA pixels, rows from the top; empty when nothing could be captured.
+struct ScreenPicture {
+    glm::ivec2 size{0, 0};
+    std::vector<std::uint8_t> rgba;
+
+    bool empty() const { return rgba.empty(); }
+};
 
 class PlatformBackend {
 public:
@@ -25,6 +35,10 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     // The last presented frame as PNG bytes; empty when there is nothing to capture.
     virtual std::vector<std::uint8_t> CaptureScreenPng() = 0;
+    // The current frame's pixels at the game area's own resolution; empty where nothing is drawn.
+    virtual ScreenPicture CaptureScreen() { return {}; }
+    // A picture as PNG bytes (empty on failure). Without an image library: uncompressed.
+    virtual std::vector<std::uint8_t> EncodePng(const ScreenPicture& picture);
     // The system's languages, most preferred first, as tags like "ja", "zh_TW" or "en_US"; empty
     // where the system does not say.
     virtual std::vector<std::string> PreferredLocales() { return {}; }
@@ -53,6 +67,8 @@ public:
     static std::string ClipboardText();
     static void SetClipboardText(const std::string& text);
     static std::vector<std::uint8_t> CaptureScreenPng();
+    static ScreenPicture CaptureScreen();
+    static std::vector<std::uint8_t> EncodePng(const ScreenPicture& picture);
     static std::vector<std::string> PreferredLocales();
     // The backend's device cameras, or a source with none.
     static CameraSource& Cameras();

@@ -18,6 +18,8 @@ public:
     void SetClipboardText(const std::string& text) override { m_inner.SetClipboardText(text); }
     std::vector<std::uint8_t> CaptureScreenPng() override { return m_inner.CaptureScreenPng(); }
     CameraSource* Cameras() override { return m_inner.Cameras(); }
+    ScreenPicture CaptureScreen() override { return m_inner.CaptureScreen(); }
+    std::vector<std::uint8_t> EncodePng(const ScreenPicture& picture) override { return m_inner.EncodePng(picture); }
 
 protected:
     PlatformBackend& m_inner;

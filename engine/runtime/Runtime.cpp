@@ -69,6 +69,9 @@ bool Runtime::Frame() {
         m_isFirstFrameShown = true;
         Log::Debug("First frame shown");  // launch figures are timed to this line
     }
+    std::vector<std::function<void()>> endOfFrame = std::move(m_endOfFrame);
+    m_endOfFrame.clear();
+    for (std::function<void()>& work : endOfFrame) work();
     m_nextFrameSeconds = m_backend.FinishFrame();
     RenderTimes render = m_backend.LastRenderTimes();
     m_frameStats.Record({seconds(start, updated), render.draw, render.present, seconds(start, Clock::now())});

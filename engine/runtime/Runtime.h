@@ -1,11 +1,13 @@
 #pragma once
 // Runtime: one running game. Owns the world, physics and the settings store, and runs frames in
 // this order: input; pending scene loads; Start; Update; physics steps and contact events;
-// routines; LateUpdate; teardown of destroyed objects; rendering; the clock advances.
+// routines; LateUpdate; teardown of destroyed objects; rendering; end-of-frame work; the clock advances.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
@@ -35,6 +37,10 @@ public:
     // Runs frames until quit, or until maxFrames frames when given. Returns frames run.
     std::uint64_t Run(std::optional<std::uint64_t> maxFrames = std::nullopt);
 
+    // Runs work once, after this frame is drawn (a screen capture then sees exactly that frame).
+    // Work added while the end-of-frame work runs waits for the next frame's end.
+    void AtEndOfFrame(std::function<void()> work) { m_endOfFrame.push_back(std::move(work)); }
+
     World& world() { return *m_world; }
     Physics& physics() { return *m_physics; }
     Backend& backend() { return m_backend; }
@@ -52,6 +58,7 @@ private:
     double m_nextFrameSeconds = 0.0;
     bool m_isFirstFrameShown = false;
     FrameStats m_frameStats;
+    std::vector<std::function<void()>> m_endOfFrame;
     Runtime* m_previous = nullptr;
 };
 

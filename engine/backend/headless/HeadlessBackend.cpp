@@ -16,6 +16,14 @@ void HeadlessPlatform::ShowTwoChoiceDialog(const std::string& title, const std::
     Log::Warning("Dialog \"" + title + "\" has no answer headless (pass --consent accept|refuse)");
 }
 
+ScreenPicture HeadlessPlatform::CaptureScreen() {
+    const glm::ivec2 size = Input::screenSize();
+    if (size.x <= 0 || size.y <= 0) return {};
+    ScreenPicture black{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4, 0)};
+    for (std::size_t i = 3; i < black.rgba.size(); i += 4) black.rgba[i] = 255;
+    return black;
+}
+
 HeadlessBackend::HeadlessBackend(glm::ivec2 screenSize) : m_screenSize(screenSize) {}
 
 void HeadlessBackend::PollInput() {

@@ -1,8 +1,9 @@
 #pragma once
 // HeadlessBackend: no window, no sound, a virtual clock of exactly 1/60 s per frame, scripted touches.
 // It runs as fast as the CPU allows; tests and the bot drive the finger through SetPointer or
-// ScriptTouch. Lacks: rendering, screen capture (returns nothing), web pages (logged only), device
-// cameras (unless a test gives a source).
+// ScriptTouch. Lacks: rendering (a screen capture is a black picture of the screen's size, the PNG
+// capture nothing), web pages (logged only), the clipboard (kept in memory), device cameras (unless a
+// test gives a source).
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,7 @@ public:
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
     std::vector<std::uint8_t> CaptureScreenPng() override { return {}; }
+    ScreenPicture CaptureScreen() override;
     std::vector<std::string> PreferredLocales() override { return locales; }
     CameraSource* Cameras() override { return cameras; }
 

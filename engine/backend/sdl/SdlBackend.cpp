@@ -117,7 +117,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)
     if (const char* setting = std::getenv("VELLOMIR_FONT"); font.empty() && setting && *setting) font = setting;
     m_text = std::make_unique<TtfTextRasterizer>(font.empty() ? "WenQuanYi Micro Hei" : font);
     TextRasterizer::Install(m_text.get());
-    m_platform = std::make_unique<SdlPlatform>([this] { return CapturePng(); });
+    m_platform = std::make_unique<SdlPlatform>([this] { return CaptureScreen(); });
     if (m_options.dialogAnswer || m_options.offscreen) m_platform->dialogAnswer = m_options.dialogAnswer;
     m_lastCounter = SDL_GetPerformanceCounter();
     Log::Info("Window: " + rendererName() + " renderer, output " + std::to_string(outputSize().x) + "x" + std::to_string(outputSize().y));
@@ -396,6 +396,13 @@ void SdlBackend::Render() {
 std::vector<std::uint8_t> SdlBackend::CaptureFrame() {
     PixelRect area = gameArea();
     return m_frame->Capture(area.width, area.height);
+}
+
+ScreenPicture SdlBackend::CaptureScreen() {
+    PixelRect area = gameArea();
+    ScreenPicture picture{{area.width, area.height}, m_frame->Capture(area.width, area.height)};
+    if (picture.rgba.empty()) picture.size = {0, 0};
+    return picture;
 }
 
 std::vector<std::uint8_t> SdlBackend::CapturePng() {

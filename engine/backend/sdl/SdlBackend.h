@@ -80,6 +80,7 @@ public:
     // The current frame drawn offscreen at the game area's size: RGBA, rows from the top.
     std::vector<std::uint8_t> CaptureFrame();
     std::vector<std::uint8_t> CapturePng();
+    ScreenPicture CaptureScreen();
     // True once the screenshot the options ask for is written (false: not yet drawn, or unwritable).
     bool IsScreenshotSaved() const { return m_isScreenshotSaved; }
     // The SDL renderer's name ("software", "opengl", ...).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/PictureFile.h"
+#include "engine/backend/sdl/PngEncoder.h"
 #include "engine/core/Log.h"
 #if VELLOMIR_HAS_V4L2
 #include "engine/backend/v4l2/V4l2Cameras.h"
@@ -54,6 +55,12 @@ std::string SdlPlatform::ClipboardText() {
     return copy;
 }
 
-void SdlPlatform::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void SdlPlatform::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(std::string("Platform: cannot set the clipboard: ") + SDL_GetError());
+}
+
+std::vector<std::uint8_t> SdlPlatform::EncodePng(const ScreenPicture& picture) {
+    return engine::EncodePng(picture.rgba, picture.size.x, picture.size.y);
+}
 
 }  // namespace engine

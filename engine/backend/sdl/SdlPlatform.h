@@ -15,15 +15,18 @@ namespace engine {
 
 class SdlPlatform final : public PlatformBackend {
 public:
-    // capture: the current frame as PNG bytes.
-    explicit SdlPlatform(std::function<std::vector<std::uint8_t>()> capture) : m_capture(std::move(capture)) {}
+    // capture: the current frame's pixels.
+    explicit SdlPlatform(std::function<ScreenPicture()> capture) : m_capture(std::move(capture)) {}
 
     bool OpenUrl(const std::string& url) override;
     void ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
                              const std::string& noLabel, std::function<void(bool)> answered) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
-    std::vector<std::uint8_t> CaptureScreenPng() override { return m_capture(); }
+    std::vector<std::uint8_t> CaptureScreenPng() override { return EncodePng(m_capture()); }
+    ScreenPicture CaptureScreen() override { return m_capture(); }
+    // Compressed, through SDL2_image.
+    std::vector<std::uint8_t> EncodePng(const ScreenPicture& picture) override;
     std::vector<std::string> PreferredLocales() override;
     // V4L2's cameras where the build has them, made on first use.
     CameraSource* Cameras() override;
@@ -39,7 +42,7 @@ public:
     std::function<bool()> dialogScript;
 
 private:
-    std::function<std::vector<std::uint8_t>()> m_capture;
+    std::function<ScreenPicture()> m_capture;
     std::unique_ptr<ChoiceDialog> m_dialog;
     std::unique_ptr<CameraSource> m_cameras;
 };

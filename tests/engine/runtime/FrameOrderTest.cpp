@@ -69,6 +69,22 @@ TEST_F(RuntimeFrame, StepsComeInTheFrameOrder) {
     EXPECT_NEAR(engine::Time::time(), 3.0f / 60.0f, 1e-6f);
 }
 
+TEST_F(RuntimeFrame, EndOfFrameWorkRunsOnceAfterTheFrameAndWorkItAddsWaitsForTheNext) {
+    g_steps.clear();
+    engine::GameObject::Create("a").AddComponent<Probe>();
+    runtime.AtEndOfFrame([this] {
+        g_steps.push_back("End");
+        runtime.AtEndOfFrame([] { g_steps.push_back("End again"); });
+    });
+    runtime.Frame();
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"Start", "Update touches=0", "LateUpdate", "End"}));
+    g_steps.clear();
+    runtime.Frame();
+    runtime.Frame();
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"Update touches=0", "Routine", "LateUpdate", "End again",
+                                                 "Update touches=0", "Routine", "LateUpdate"}));
+}
+
 TEST_F(RuntimeFrame, AScriptedTouchKeepsItsPhaseForOneFrame) {
     engine::Touch touch;
     touch.phase = engine::TouchPhase::Stationary;
