@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/menu/StageDressManager.h"
+#include "game/menu/StageSNSManager.h"
+#include "game/save/SaveDataManager.h"
 #include "game/services/GSCManager.h"
 #include "game/services/ReviewManager.h"
 
@@ -44,9 +46,22 @@ void MenuManager::OnPushCollection() {
     Run(m_callbacks.onPushCollection);
 }
 
+void MenuManager::SetupSNS(Callback onSNSComplete, Callback onPushLight, FlagCallback onPushPlay, Callback onPushCamera,
+                           FlagCallback onPushChange, bool isUseCamera) {
+    if (!StageSNSManager::IsValid()) return;  // a scene without a share screen
+    StageSNSManager::I()->Setup(std::move(onSNSComplete), std::move(onPushLight), std::move(onPushPlay), std::move(onPushCamera),
+                                std::move(onPushChange), isUseCamera);
+}
+
 void MenuManager::OnPushShare() {
     Open(MenuUIManager::Panel::Share);
-    if (m_callbacks.onPushSNS) m_callbacks.onPushSNS(false);
+    MenuUIManager& menu = *MenuUIManager::I();
+    menu.ShowMainRoot(true);
+    SaveDataManager& save = *SaveDataManager::I();
+    menu.SetupSNSSimple(save.maxEnemyCount(), save.maxCombo(), save.maxBonusNum(), save.maxScore(), save.lightDamageLevel(),
+                        save.laserSizeLevel(), save.lightSizeLevel());
+    const bool isSimple = StageSNSManager::IsValid() ? StageSNSManager::I()->IsSimpleMode() : true;
+    if (m_callbacks.onPushSNS) m_callbacks.onPushSNS(isSimple);
 }
 
 void MenuManager::OnPushRanking() { GSCManager::I()->ShowLeaderBoard(); }
@@ -65,8 +80,12 @@ void MenuManager::ClosePanel(MenuUIManager::Panel panel) {
         case MenuUIManager::Panel::Setting: Run(m_callbacks.onSettingClose); break;
         case MenuUIManager::Panel::Collection: Run(m_onCollectionClose); break;
         case MenuUIManager::Panel::Share:
-            MenuUIManager::I()->ShowEndButtons(true);
-            Run(m_callbacks.onSNSClose);
+            if (StageSNSManager::IsValid()) {
+                StageSNSManager::I()->OnPushBack();
+            } else {
+                MenuUIManager::I()->ShowEndButtons(true);
+                Run(m_callbacks.onSNSClose);
+            }
             break;
     }
 }

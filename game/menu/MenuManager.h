@@ -44,6 +44,9 @@ public:
     // The dress panel's rows from the save data; its close button saves, hides the panel and runs
     // onClose (none: the button does nothing), a pick runs onSelect.
     void SetupDress(Callback onClose, Callback onSelect);
+    // The share screen's callbacks and whether the camera background is in use (for the shutter sound).
+    void SetupSNS(Callback onSNSComplete, Callback onPushLight, FlagCallback onPushPlay, Callback onPushCamera,
+                  FlagCallback onPushChange, bool isUseCamera);
     // The collection's close, set after each payout.
     void SetupCollection(Callback onClose) { m_onCollectionClose = std::move(onClose); }
 

@@ -53,6 +53,41 @@ void MenuUIManager::SetSecondEnd() {
     if (UIEndButtonHelper* row = m_endButtonHelper.Get()) row->SetSecondEnd();
 }
 
+void MenuUIManager::ShowSNSPlayAndStop(bool isPlay) {
+    if (UISNSHelper* view = m_snsHelper.Get()) view->SetPlayAndStop(isPlay);
+}
+
+void MenuUIManager::ShowSNSCamera(bool isCamera, bool isChange) {
+    if (UISNSHelper* view = m_snsHelper.Get()) view->SetCamra(isCamera, isChange);
+}
+
+void MenuUIManager::ShowMainRoot(bool isShow) {
+    if (UISNSHelper* view = m_snsHelper.Get()) view->ShowMainRoot(isShow);
+}
+
+void MenuUIManager::ShowSNSPicture(bool isShow, std::shared_ptr<engine::Texture> tex) {
+    if (UISNSHelper* view = m_snsHelper.Get()) view->ShowConfirm(isShow, std::move(tex));
+}
+
+void MenuUIManager::SetupSNSSimple(int enemy, int combo, int bonus, int score, int damage, int laser, int wide) {
+    if (UISNSHelper* view = m_snsHelper.Get()) view->SetupSimple(enemy, combo, bonus, score, damage, laser, wide);
+}
+
+void MenuUIManager::SetSNSTime(std::chrono::system_clock::time_point time) {
+    if (UISNSHelper* view = m_snsHelper.Get()) view->SetTime(time);
+}
+
+void MenuUIManager::ShowSNSChangeButton(bool isShow) {
+    if (UISNSHelper* view = m_snsHelper.Get()) view->ShowChangeButton(isShow);
+}
+
+void MenuUIManager::ChangeSNSMode() {
+    UISNSHelper* view = m_snsHelper.Get();
+    if (!view) return;
+    view->ChangeMode();
+    view->ShowMainRoot(true);
+}
+
 void MenuUIManager::SetShopStart() { UIEndButtonHelper::SetEndButton(m_shopCloseButton.Get(), false); }
 
 }  // namespace vellomir

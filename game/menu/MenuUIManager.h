@@ -12,6 +12,7 @@
 #include "game/base/Singleton.h"
 #include "game/menu/UIDressHelper.h"
 #include "game/menu/UIEndButtonHelper.h"
+#include "game/menu/UISNSHelper.h"
 
 namespace vellomir {
 
@@ -45,11 +46,24 @@ public:
     // The shop forces the first damage purchase: its close button off.
     void SetShopStart();
 
+    // --- The share panel (forwarded to its view) ---
+    void ShowSNSUI(bool isShow) { ShowPanel(Panel::Share, isShow); }
+    void ShowSNSPlayAndStop(bool isPlay);
+    void ShowSNSCamera(bool isCamera, bool isChange);
+    void ShowMainRoot(bool isShow);
+    void ShowSNSPicture(bool isShow, std::shared_ptr<engine::Texture> tex);
+    void SetupSNSSimple(int enemy, int combo, int bonus, int score, int damage, int laser, int wide);
+    void SetSNSTime(std::chrono::system_clock::time_point time);
+    void ShowSNSChangeButton(bool isShow);
+    // The share panel changes mode, then shows its main group.
+    void ChangeSNSMode();
+
     // --- Set in the scene ---
     engine::Ref<UIEndButtonHelper> m_endButtonHelper;
     engine::Ref<engine::Button> m_shopCloseButton;  // the real shop's, once it has one
     engine::Ref<UIDressHelper> m_dressHelper;
     std::array<engine::Ref<engine::GameObject>, PANEL_COUNT> m_panels;
+    engine::Ref<UISNSHelper> m_snsHelper;
 
 private:
     bool m_isShopUp = false;

@@ -9,6 +9,7 @@
 #include "game/base/UiScale.h"
 #include "game/menu/DressPanelBuilder.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/SharePanelBuilder.h"
 #include "game/menu/UIMissionHelper.h"
 #include "game/ui_kit/UiPiece.h"
 
@@ -94,11 +95,11 @@ MenuUIManager& BuildStageMenu(engine::Transform* parent) {
     menu.m_endButtonHelper = &BuildEndButtons(root.transform());
     const std::pair<MenuUIManager::Panel, const char*> panels[] = {{MenuUIManager::Panel::Shop, "SHOP"},
                                                                    {MenuUIManager::Panel::Setting, "SETTINGS"},
-                                                                   {MenuUIManager::Panel::Collection, "COLLECTION"},
-                                                                   {MenuUIManager::Panel::Share, "SHARE"}};
+                                                                   {MenuUIManager::Panel::Collection, "COLLECTION"}};
     for (const auto& [which, title] : panels)
         menu.m_panels[static_cast<int>(which)] = &BuildStandInPanel(root.transform(), which, title);
     BuildDressPanel(root.transform(), menu);
+    menu.m_panels[static_cast<int>(MenuUIManager::Panel::Share)] = &BuildSharePanel(root.transform(), menu);
     menu.Init();
     return menu;
 }

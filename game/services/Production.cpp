@@ -2,6 +2,7 @@
 
 #include "game/base/LocalizedText.h"
 #include "game/save/SaveDataManager.h"
+#include "game/services/ShareConfig.h"
 
 namespace vellomir {
 namespace {
@@ -34,6 +35,37 @@ constexpr LocalizedText CONTINUE{"つづける", "CONTINUE", "繼續", "继续"}
 constexpr LocalizedText GIVE_UP{"あきらめる", "GIVE UP", "放棄", "放弃"};
 constexpr LocalizedText RETRY{"もう一度", "RETRY", "再來一次", "再来一次"};
 constexpr LocalizedText OK{"OK", "OK", "確定", "确定"};
+
+// The share screen and the share sheet.
+constexpr LocalizedText SHARE{"シェア", "SHARE", "分享", "分享"};
+constexpr LocalizedText BACK{"もどる", "BACK", "返回", "返回"};
+constexpr LocalizedText SIMPLE{"シンプル", "SIMPLE", "簡單", "简单"};
+constexpr LocalizedText PHOTO{"フォト", "PHOTO", "照片", "照片"};
+constexpr LocalizedText RECORDS{"ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"};
+constexpr std::array<LocalizedText, 7> RECORD_NAMES{{
+    {"撃破数", "KILLS", "擊倒數", "击倒数"},
+    {"コンボ", "COMBO", "連擊", "连击"},
+    {"ボーナス", "BONUS", "獎勵", "奖励"},
+    {"スコア", "SCORE", "分數", "分数"},
+    {"パワー", "POWER", "威力", "威力"},
+    {"レーザー", "LASER", "激光", "激光"},
+    {"ワイド", "WIDE", "廣角", "广角"},
+}};
+constexpr LocalizedText SAVE_PICTURE{"画像を保存", "SAVE PICTURE", "儲存圖片", "保存图片"};
+constexpr LocalizedText COPY_TEXT{"テキストをコピー", "COPY TEXT", "複製文字", "复制文字"};
+constexpr LocalizedText OPEN_FOLDER{"フォルダを開く", "OPEN FOLDER", "開啟資料夾", "打开文件夹"};
+constexpr LocalizedText SAVED{"保存しました: {0}", "Saved: {0}", "已儲存: {0}", "已保存: {0}"};
+constexpr LocalizedText COPIED{"メッセージとリンクをコピーしました", "Message and links copied", "已複製訊息和連結",
+                               "已复制消息和链接"};
+constexpr LocalizedText FOLDER_MISSING{"画像フォルダがありません: {0}", "The pictures folder is missing: {0}",
+                                       "圖片資料夾不存在: {0}", "图片文件夹不存在: {0}"};
+constexpr LocalizedText CANNOT_WRITE{"保存できません: {0} ({1})", "Cannot save in {0} ({1})", "無法儲存於 {0} ({1})",
+                                     "无法保存到 {0} ({1})"};
+constexpr LocalizedText CANNOT_OPEN{"開けません: {0}", "Cannot open {0}", "無法開啟 {0}", "无法打开 {0}"};
+constexpr LocalizedText PICTURE_KEPT{"画像はここに残っています: {0}", "The picture is kept in {0}", "圖片保留在 {0}",
+                                     "图片保留在 {0}"};
+constexpr LocalizedText NO_PICTURE{"この共有には画像がありません", "This share has no picture", "此分享沒有圖片",
+                                   "此分享没有图片"};
 
 constexpr std::array<LocalizedText, 5> COMEBACK{{
     {"また光を照らしてみませんか？", "Why don't we light the light?", "我們為什麼不點亮光？", "我们为什么不点亮光？"},
@@ -75,6 +107,13 @@ int Production::Language() {
     return SaveDataManager::IsValid() ? SaveDataManager::I()->language() : LocalizedText::ENGLISH;
 }
 
+std::string_view Production::APP_URL() { return LoadedShareConfig().appUrl; }
+
+std::string_view Production::TWITTER_TAG(int language) {
+    const ShareConfig& config = LoadedShareConfig();
+    return language == LocalizedText::JAPANESE ? config.twitterTagJapanese : config.twitterTag;
+}
+
 std::string_view Production::SNS_MESSAGE_FORMAT(int language) { return SNS_MESSAGE.For(language); }
 std::string_view Production::SHOP_NO_ENOUGH(int language) { return NO_ENOUGH.For(language); }
 std::string_view Production::SHOP_MAX(int language) { return LEVEL_MAX.For(language); }
@@ -91,6 +130,28 @@ std::string_view Production::LABEL_CONTINUE(int language) { return CONTINUE.For(
 std::string_view Production::LABEL_GIVE_UP(int language) { return GIVE_UP.For(language); }
 std::string_view Production::LABEL_RETRY(int language) { return RETRY.For(language); }
 std::string_view Production::LABEL_OK(int language) { return OK.For(language); }
+
+std::string_view Production::LABEL_SHARE(int language) { return SHARE.For(language); }
+std::string_view Production::LABEL_BACK(int language) { return BACK.For(language); }
+std::string_view Production::LABEL_SIMPLE(int language) { return SIMPLE.For(language); }
+std::string_view Production::LABEL_PHOTO(int language) { return PHOTO.For(language); }
+std::string_view Production::LABEL_RECORDS(int language) { return RECORDS.For(language); }
+std::string_view Production::SHEET_SAVE_PICTURE(int language) { return SAVE_PICTURE.For(language); }
+std::string_view Production::SHEET_COPY_TEXT(int language) { return COPY_TEXT.For(language); }
+std::string_view Production::SHEET_OPEN_FOLDER(int language) { return OPEN_FOLDER.For(language); }
+std::string_view Production::SHEET_SAVED(int language) { return SAVED.For(language); }
+std::string_view Production::SHEET_COPIED(int language) { return COPIED.For(language); }
+std::string_view Production::SHEET_FOLDER_MISSING(int language) { return FOLDER_MISSING.For(language); }
+std::string_view Production::SHEET_CANNOT_WRITE(int language) { return CANNOT_WRITE.For(language); }
+std::string_view Production::SHEET_CANNOT_OPEN(int language) { return CANNOT_OPEN.For(language); }
+std::string_view Production::SHEET_PICTURE_KEPT(int language) { return PICTURE_KEPT.For(language); }
+std::string_view Production::SHEET_NO_PICTURE(int language) { return NO_PICTURE.For(language); }
+
+std::array<std::string_view, 7> Production::SNS_RECORD_NAMES(int language) {
+    std::array<std::string_view, 7> names;
+    for (std::size_t i = 0; i < RECORD_NAMES.size(); ++i) names[i] = RECORD_NAMES[i].For(language);
+    return names;
+}
 
 std::array<std::string_view, 5> Production::COMEBACK_MESSAGE(int language) {
     std::array<std::string_view, 5> messages;

@@ -23,6 +23,11 @@ public:
     // The current language index: the save data's, or English when there is no save data.
     static int Language();
 
+    // The game's two store links (iOS, then Android, a line break between), from the configuration.
+    static std::string_view APP_URL();
+    // The share's tag line (configuration): its Japanese form for language 0, English for every other.
+    static std::string_view TWITTER_TAG(int language = Language());
+
     // The share message; {0} stands for the best score.
     static std::string_view SNS_MESSAGE_FORMAT(int language = Language());
     static std::string_view SHOP_NO_ENOUGH(int language = Language());
@@ -42,6 +47,24 @@ public:
     static std::string_view LABEL_GIVE_UP(int language = Language());
     static std::string_view LABEL_RETRY(int language = Language());
     static std::string_view LABEL_OK(int language = Language());
+    // The share screen's and share sheet's labels and answers; {0} stands for a path or a reason.
+    static std::string_view LABEL_SHARE(int language = Language());
+    static std::string_view LABEL_BACK(int language = Language());
+    static std::string_view LABEL_SIMPLE(int language = Language());
+    static std::string_view LABEL_PHOTO(int language = Language());
+    static std::string_view LABEL_RECORDS(int language = Language());
+    // The seven record names of the share screen: kills, combo, bonus, score, damage, laser, wide.
+    static std::array<std::string_view, 7> SNS_RECORD_NAMES(int language = Language());
+    static std::string_view SHEET_SAVE_PICTURE(int language = Language());
+    static std::string_view SHEET_COPY_TEXT(int language = Language());
+    static std::string_view SHEET_OPEN_FOLDER(int language = Language());
+    static std::string_view SHEET_SAVED(int language = Language());          // {0}: the saved file
+    static std::string_view SHEET_COPIED(int language = Language());
+    static std::string_view SHEET_FOLDER_MISSING(int language = Language());  // {0}: the folder
+    static std::string_view SHEET_CANNOT_WRITE(int language = Language());    // {0}: the folder, {1}: why
+    static std::string_view SHEET_CANNOT_OPEN(int language = Language());     // {0}: the folder
+    static std::string_view SHEET_PICTURE_KEPT(int language = Language());    // {0}: where the picture stays
+    static std::string_view SHEET_NO_PICTURE(int language = Language());
     static std::array<std::string_view, 5> COMEBACK_MESSAGE(int language = Language());
     // A new table of the 18 collection entries, in the collection's order.
     static std::vector<CollectData> CollectDataTable(int language = Language());

@@ -246,6 +246,9 @@ private:
     void OnMenuCollectionClose();
     void SetupSNS(bool isSimple);
     void OnMenuSNSClose();
+    void OnMenuSNSCamera();
+    // Whether the background shows a device camera's picture.
+    bool IsSNSCameraInUse() const;
     void ReturnToStart();
     engine::Routine UpdateEndEffectFadeIn(std::function<void()> onComplete);
     // The advertisement due between runs, if any, waited for (StagePresent.cpp).

@@ -1,11 +1,15 @@
 // StageManager: what the stage does around the result menu's side menus (shop, dress, settings,
 // collection, sharing), handed to the menu manager at set-up.
+#include "game/base/TextFormat.h"
 #include "game/enemy/StageEnemyManager.h"
 #include "game/hud/StageUIManager.h"
 #include "game/light/StageLightManager.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/StageSNSManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/BannerAdsManager.h"
+#include "game/services/Production.h"
+#include "game/stage/StageBgManager.h"
 #include "game/stage/StageManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialUIManager.h"
@@ -53,9 +57,13 @@ void StageManager::SetupMenuCallbacks() {
         StageUIManager::I()->ShowScreenShot(true, isSimple, SaveDataManager::I()->maxCombo());
         StageLightManager::I()->ShowScreenShot(true, isSimple);
     };
+    callbacks.onSNSCamera = call(&StageManager::OnMenuSNSCamera);
     callbacks.onSNSClose = call(&StageManager::OnMenuSNSClose);
-    MenuManager::I()->SetupDress(callbacks.onDressClose, callbacks.onDressSelect);
-    MenuManager::I()->SetupButton(std::move(callbacks));
+    MenuManager& menu = *MenuManager::I();
+    menu.SetupDress(callbacks.onDressClose, callbacks.onDressSelect);
+    menu.SetupButton(std::move(callbacks));
+    const MenuManager::Callbacks& set = menu.callbacks();
+    menu.SetupSNS(set.onSNSClose, set.onSNSLight, set.onSNSPlay, set.onSNSCamera, set.onSNSChange, IsSNSCameraInUse());
 }
 
 void StageManager::OnMenuShop() {
@@ -120,11 +128,24 @@ void StageManager::SetupSNS(bool isSimple) {
     hud.ShowPresentButton(false);
     hud.ShowScreenShot(true, isSimple, save.maxCombo());
     StageLightManager::I()->ShowScreenShot(true, isSimple);
+    MenuUIManager& menu = *MenuUIManager::I();
+    menu.SetSNSTime(m_endTime);
+    menu.ShowSNSChangeButton(true);
     m_score = save.maxScore();
     m_enemyCount = save.maxEnemyCount();
     hud.UpdateScore(m_score, true);
+    StageSNSManager::I()->SetMessage(FormatText(Production::SNS_MESSAGE_FORMAT(), {std::to_string(save.maxScore())}));
     BannerAdsManager::I()->CloseBanner();
 }
+
+// The share screen's camera button. No camera background is wired yet: the button shows the camera
+// as off and the shutter stays silent.
+void StageManager::OnMenuSNSCamera() {
+    MenuUIManager::I()->ShowSNSCamera(false, false);
+    StageSNSManager::I()->SetIsUseCamera(IsSNSCameraInUse());
+}
+
+bool StageManager::IsSNSCameraInUse() const { return StageBgManager::IsValid() && StageBgManager::I()->IsUseCamera(); }
 
 void StageManager::OnMenuSNSClose() {
     StageUIManager& hud = *StageUIManager::I();
