@@ -27,6 +27,8 @@ TEST_F(LightLooksTest, TheShareScreenPlacesTheLightAndItsButtonCyclesTheMoodsBac
     MenuManager::I()->OnPushShare();
     EXPECT_TRUE(bg.gameObject().activeSelf());
     EXPECT_EQ(glm::vec3(bg.transform().localPosition()), StageLightManager::SNSMenuPos);
+    EXPECT_FALSE(Light().m_directionalLight->gameObject().activeSelf()) << "the share screen opens in the simple form";
+    Menu().onSNSChange(false);
     EXPECT_TRUE(Light().m_directionalLight->gameObject().activeSelf()) << "the full screenshot lights the stage";
 
     struct Mood {
