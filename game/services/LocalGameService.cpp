@@ -61,10 +61,10 @@ LocalGameService::LocalGameService(engine::SettingsStore& store, Clock clock) : 
     });
 }
 
-std::optional<std::string> LocalGameService::ReadStored(const std::string& key, const std::function<bool(const std::string&)>& parse) {
-    if (!m_store.HasKey(key)) return std::nullopt;
-    std::string text = m_store.GetString(key);
-    if (parse(text)) return text;
+void LocalGameService::ReadStored(const std::string& key, const std::function<bool(const std::string&)>& parse) {
+    if (!m_store.HasKey(key)) return;
+    const std::string text = m_store.GetString(key);
+    if (parse(text)) return;
     // Never lost: the unreadable text moves beside, where a person can look at it.
     std::string aside = key + ".damaged";
     for (int n = 2; m_store.HasKey(aside); ++n) aside = key + ".damaged." + std::to_string(n);
@@ -72,7 +72,6 @@ std::optional<std::string> LocalGameService::ReadStored(const std::string& key, 
     m_store.DeleteKey(key);
     m_store.Flush();
     engine::Log::Warning("Games service: " + key + " could not be read; it was set aside as " + aside + " and starts afresh");
-    return std::nullopt;
 }
 
 std::string LocalGameService::BoardKey(const std::string& id) const { return std::string(BOARD_KEY) + id; }

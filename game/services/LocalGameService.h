@@ -94,8 +94,9 @@ private:
     };
 
     std::string BoardKey(const std::string& id) const;
-    // The stored text of the key, or none; a damaged one is set aside (and none is given).
-    std::optional<std::string> ReadStored(const std::string& key, const std::function<bool(const std::string&)>& parse);
+    // Hands the key's stored text to parse, which takes what it can read; text it refuses is set
+    // aside under "<key>.damaged" and removed from the key.
+    void ReadStored(const std::string& key, const std::function<bool(const std::string&)>& parse);
     void WriteBoard(const std::string& id);
     void WriteAchievements();
 
