@@ -18,7 +18,7 @@ struct BoardInfo {
 constexpr std::array<BoardInfo, GSCManager::LEADERBOARD_COUNT> BOARDS{{
     {"Leaderboard", {"スコア", "Score", "分數", "分数"}, {"ベストスコア", "Best score", "最佳分數", "最佳分数"}},
     {"LeaderboardTime50",
-     {"ステージ50", "Stage 50", "第50關", "第50关"},
+     {"50突破", "Stage 50", "第50關", "第50关"},
      {"ステージ50突破タイム", "Time to pass stage 50", "通過第50關的時間", "通过第50关的时间"}},
     {"LeaderboardCombo", {"コンボ", "Combo", "連擊", "连击"}, {"最大コンボ", "Best combo", "最高連擊", "最高连击"}},
     {"LeaderboardBonus", {"ボーナス", "Bonus", "獎勵", "奖励"}, {"ボーナス回数", "Bonus rounds", "獎勵次數", "奖励次数"}},
