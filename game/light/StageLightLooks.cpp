@@ -1,9 +1,7 @@
 // StageLightManager, the looks: the background light's moods, the dress's pattern and cone, and the
 // placements of the share and dress menus.
-#include <cstdio>
-
-#include "engine/resources/Resources.h"
 #include "game/light/StageLightManager.h"
+#include "game/menu/StageDressManager.h"
 #include "game/save/SaveDataManager.h"
 
 namespace vellomir {
@@ -46,15 +44,8 @@ void StageLightManager::SetBgDirectionLight(bool isWhite) {
     if (m_bgDirectionLight) m_bgDirectionLight->SetColor(isWhite ? BgLightColorHalf : BgLightColorDefault);
 }
 
-std::shared_ptr<engine::Texture> StageLightManager::DressCookie(int dressNo) {
-    if (dressNo <= 0) return nullptr;
-    char path[32];
-    std::snprintf(path, sizeof path, "Textures/Light/%02d", dressNo);
-    return engine::Resources::Load<engine::Texture>(path);
-}
-
 void StageLightManager::SetCookie(int dressNo) {
-    std::shared_ptr<engine::Texture> cookie = DressCookie(dressNo);
+    std::shared_ptr<engine::Texture> cookie = StageDressManager::LoadPattern(dressNo);
     if (m_light) m_light->SetCookie(cookie);
     if (m_bgLight) m_bgLight->SetCookie(cookie);
 }
@@ -77,7 +68,7 @@ void StageLightManager::ShowDressMenu(bool isShow) {
     m_bgLight->gameObject().SetActive(isShow);
     m_bgLight->transform().SetLocalPosition(DressMenuPos);
     int worn = SaveDataManager::IsValid() ? SaveDataManager::I()->dressNo() : 0;
-    m_bgLight->SetCookie(DressCookie(isShow ? worn : m_oldDressNo));
+    m_bgLight->SetCookie(StageDressManager::LoadPattern(isShow ? worn : m_oldDressNo));
 }
 
 void StageLightManager::ShowDirectionalLight(bool isShow) {

@@ -264,10 +264,7 @@ void StageLightManager::SetLightParam() {
 }
 
 float StageLightManager::GetLightAngle(int dressNo) const {
-    float factor = dressNo >= 0 && dressNo < StageDressManager::DressItemNum()
-                       ? StageDressManager::LightAngleTable[static_cast<std::size_t>(dressNo)]
-                       : 1.0f;
-    return StageParamManager::I()->LIGHT_ANGLE_NORMAL() / 10.0f * factor;
+    return StageParamManager::I()->LIGHT_ANGLE_NORMAL() / 10.0f * StageDressManager::AngleFactor(dressNo);
 }
 
 }  // namespace vellomir

@@ -121,7 +121,6 @@ private:
     void UpdateHitPulse(float dt);
     void SetSpotAngle(float angle);
     void ShowHitLight(bool isShow);
-    static std::shared_ptr<engine::Texture> DressCookie(int dressNo);
 
     glm::vec3 m_movePos{0.0f};
     glm::vec3 m_pos{0.0f};

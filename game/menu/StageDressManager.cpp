@@ -1,6 +1,9 @@
 #include "game/menu/StageDressManager.h"
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "game/menu/UIDressHelper.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundManager.h"
@@ -14,6 +17,13 @@ void PlayDressSe(SeId id) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Texture> StageDressManager::LoadPattern(int dressNo) {
+    if (dressNo <= 0) return nullptr;
+    char path[32];
+    std::snprintf(path, sizeof path, "Textures/Light/%02d", dressNo);
+    return engine::Resources::Load<engine::Texture>(path);
+}
 
 void StageDressManager::Setup(Callback onClose, Callback onPushSelect) {
     m_onPushSelect = std::move(onPushSelect);

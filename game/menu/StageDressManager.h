@@ -7,8 +7,10 @@
 // panel lists only when the player owns one of their group (they cannot be bought there).
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 #include "game/base/Singleton.h"
 
 namespace vellomir {
@@ -37,6 +39,15 @@ public:
         1.2f, 1.1f, 1.1f, 1.1f, 1.0f, 1.1f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.3f, 1.0f,
         1.1f, 1.0f, 1.1f, 1.1f, 1.2f, 1.1f, 1.0f, 1.1f, 1.0f, 1.2f, 1.1f, 1.3f, 1.1f, 1.1f, 1.2f,
     };
+
+    // A dress's pattern, "Textures/Light/NN" (two digits); none for dress 0 and below, which wear none.
+    static std::shared_ptr<engine::Texture> LoadPattern(int dressNo);
+    // The cone-angle factor of a dress; 1 for an id outside the table.
+    static float AngleFactor(int dressNo) {
+        return dressNo >= 0 && dressNo < DressItemNum() ? LightAngleTable[static_cast<std::size_t>(dressNo)] : 1.0f;
+    }
+    // The title's preview light's cone (degrees): 45 times the dress's factor.
+    static float PreviewAngle(int dressNo) { return 45.0f * AngleFactor(dressNo); }
 
     // The panel the rows are built in (set by the scene; none: the rules still run on the save data).
     engine::Ref<UIDressHelper> m_helper;

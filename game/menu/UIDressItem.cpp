@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "engine/resources/Resources.h"
 #include "game/menu/MenuSprite.h"
+#include "game/menu/StageDressManager.h"
 #include "game/services/Production.h"
 
 namespace vellomir {
@@ -33,12 +33,6 @@ bool IsShown(const engine::Ref<T>& part) {
     return found && found->gameObject().activeSelf();
 }
 
-std::shared_ptr<engine::Texture> Pattern(int id) {
-    char path[32];
-    std::snprintf(path, sizeof path, "Textures/Light/%02d", id);
-    return engine::Resources::Load<engine::Texture>(path);
-}
-
 void SetScale(engine::RawImage* image, float scale) {
     if (image) image->transform().SetLocalScale(glm::vec3(scale));
 }
@@ -56,7 +50,7 @@ void UIDressItem::Start() {
 void UIDressItem::Set(int id, int no, int openStarNum, bool isSelect, bool isOpen, bool isLimited, PushHandler onPushItem) {
     const auto at = static_cast<std::size_t>(no);
     if (engine::RawImage* image = m_images[at].Get()) {
-        image->SetTexture(id > 0 ? Pattern(id) : nullptr);
+        image->SetTexture(StageDressManager::LoadPattern(id));
         image->SetColor(id > 0 ? engine::colors::WHITE : PLAIN_LIGHT);
     }
     m_ids[at] = id;

@@ -1,13 +1,16 @@
 // The bot's session photographed in an offscreen window: a run in the plain light, the dress panel
 // the bot opens after it (it has stars to spend) with the preview of the dress it picks, and the
 // next run in the new dress's light. Skipped unless VELLOMIR_HUD_SHOTS names a folder; there it
-// writes dress_play0_<shape>.png, dress_panel_<shape>.png and dress_play1_<shape>.png.
+// writes dress_play0_<shape>.png, dress_panel_<shape>.png and dress_play1_<shape>.png, and on the
+// 9:16 screen a few other patterns in play (dress_look_NN_9x16.png).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/input/Input.h"
+#include "game/light/StageLightManager.h"
 #include "game/menu/MenuUIManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/stage/StageManager.h"
@@ -52,6 +55,19 @@ TEST_P(DressScreenshot, TheBotPicksADressAndPlaysInIt) {
     }
     EXPECT_EQ(shots, 3) << "the bot never showed all three moments";
     EXPECT_NE(SaveDataManager::I()->dressNo(), 0);
+    if (GetParam().window != glm::ivec2(720, 1280)) return;
+    // A few more patterns as they look in play (dress_look_NN.png), put on the live light.
+    for (int dress : {3, 9, 13, 26, 45, 55, 60}) {
+        StageLightManager::I()->SetCookie(dress);
+        StageLightManager::I()->SetLightAngle(dress);
+        for (int frame = 0; frame < 30 || engine::Input::touchCount() == 0; ++frame) {
+            if (frame > 600) break;
+            session.Frame();
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "dress_look_%02d", dress);
+        save(name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DressScreenshot,

@@ -177,5 +177,13 @@ TEST_F(DressTest, AnOwnedEventDressListsItsRowWithTheOthersEndedAndCannotBePress
     EXPECT_TRUE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Dress));
 }
 
+TEST(DressTables, ThePreviewConeIsFortyFiveTimesTheFactorAndOneOutsideTheTable) {
+    for (const auto& [id, angle] : {std::pair{-1, 45.0f}, {0, 45.0f}, {2, 45.0f * 0.8f}, {62, 45.0f * 1.2f}, {63, 45.0f}}) {
+        SCOPED_TRACE(id);
+        EXPECT_FLOAT_EQ(StageDressManager::PreviewAngle(id), angle);
+    }
+    EXPECT_EQ(StageDressManager::LoadPattern(0), nullptr) << "dress 0 wears no pattern";
+}
+
 }  // namespace
 }  // namespace stage_test
