@@ -61,6 +61,10 @@ void MenuUIManager::ShowSNSCamera(bool isCamera, bool isChange) {
     if (UISNSHelper* view = m_snsHelper.Get()) view->SetCamra(isCamera, isChange);
 }
 
+void MenuUIManager::ShowSNSNoCamera(bool isShow) {
+    if (UISNSHelper* view = m_snsHelper.Get()) view->ShowNoCamera(isShow);
+}
+
 void MenuUIManager::ShowMainRoot(bool isShow) {
     if (UISNSHelper* view = m_snsHelper.Get()) view->ShowMainRoot(isShow);
 }

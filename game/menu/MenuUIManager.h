@@ -50,6 +50,7 @@ public:
     void ShowSNSUI(bool isShow) { ShowPanel(Panel::Share, isShow); }
     void ShowSNSPlayAndStop(bool isPlay);
     void ShowSNSCamera(bool isCamera, bool isChange);
+    void ShowSNSNoCamera(bool isShow);
     void ShowMainRoot(bool isShow);
     void ShowSNSPicture(bool isShow, std::shared_ptr<engine::Texture> tex);
     void SetupSNSSimple(int enemy, int combo, int bonus, int score, int damage, int laser, int wide);

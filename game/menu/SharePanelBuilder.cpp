@@ -7,6 +7,7 @@
 #include "game/menu/StageSNSManager.h"
 #include "game/services/Production.h"
 #include "game/services/SNSCoopManager.h"
+#include "game/services/WebCameraHelper.h"
 #include "game/ui_kit/UiPiece.h"
 #include "game/ui_kit/Widgets.h"
 
@@ -96,6 +97,10 @@ void BuildPictureMode(engine::Transform& panel, UISNSHelper& view) {
     view.m_camera = &Picture(camera.transform(), "Camera", "camera");
     view.m_cameraStop = &Picture(camera.transform(), "CameraStop", "camera_stop");
     view.m_cameraChange = &Picture(camera.transform(), "CameraChange", "camera_change");
+    engine::Text& noCamera = ui::Piece(camera.transform(), "NoCamera").At({0.0f, 80.0f}).Size({220.0f, 44.0f}).Text("", 28);
+    LocalizedLabel::Attach(noCamera, WebCameraHelper::NO_CAMERA);
+    ui::AddOutline(noCamera, 2.0f, INK);
+    view.m_noCamera = &noCamera;
     engine::Button& back = ui::Piece(picture, "PictureBackButton").At(glm::vec2(UISNSHelper::BackButtonStage)).Size(BUTTON).ClickSound().Button(
         Press<&StageSNSManager::OnPushBack>);
     back.AnswerCommand(engine::Command::Back);

@@ -91,6 +91,8 @@ void UISNSHelper::SetCamra(bool isCamera, bool isChange) {
     Show(m_cameraStop, !isCamera);
 }
 
+void UISNSHelper::ShowNoCamera(bool isShow) { Show(m_noCamera, isShow); }
+
 void UISNSHelper::ShowMainRoot(bool isShow) {
     if (isShow) {
         ShowMode();

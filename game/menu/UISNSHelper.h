@@ -39,6 +39,8 @@ public:
     void ChangeMode();
     void SetPlayAndStop(bool isPlay);
     void SetCamra(bool isCamera, bool isChange);
+    // Says over the camera button that the system has no camera.
+    void ShowNoCamera(bool isShow);
     // Hiding keeps the record panel (it belongs in the picture) and leaves the simple group as it was.
     void ShowMainRoot(bool isShow);
     void ShowConfirm(bool isShow, std::shared_ptr<engine::Texture> tex);
@@ -63,6 +65,7 @@ public:
     engine::Ref<engine::Image> m_camera;
     engine::Ref<engine::Image> m_cameraStop;
     engine::Ref<engine::Image> m_cameraChange;
+    engine::Ref<engine::Text> m_noCamera;  // over the camera button when the system has no camera
     engine::Ref<engine::GameObject> m_confirmRoot;
     engine::Ref<engine::RawImage> m_picture;
     engine::Ref<engine::Text> m_screenTimeText;

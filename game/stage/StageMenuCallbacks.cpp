@@ -131,6 +131,7 @@ void StageManager::SetupSNS(bool isSimple) {
     MenuUIManager& menu = *MenuUIManager::I();
     menu.SetSNSTime(m_endTime);
     menu.ShowSNSChangeButton(true);
+    menu.ShowSNSNoCamera(StageBgManager::I()->CameraCount() == 0);
     m_score = save.maxScore();
     m_enemyCount = save.maxEnemyCount();
     hud.UpdateScore(m_score, true);
@@ -138,11 +139,15 @@ void StageManager::SetupSNS(bool isSimple) {
     BannerAdsManager::I()->CloseBanner();
 }
 
-// The share screen's camera button. No camera background is wired yet: the button shows the camera
-// as off and the shutter stays silent.
+// The share screen's camera button: the next camera's picture behind the stage, after the last one
+// the background again. The shutter sounds while a camera is in use.
 void StageManager::OnMenuSNSCamera() {
-    MenuUIManager::I()->ShowSNSCamera(false, false);
-    StageSNSManager::I()->SetIsUseCamera(IsSNSCameraInUse());
+    StageBgManager& bg = *StageBgManager::I();
+    bg.ChangeWebCam();
+    MenuUIManager& menu = *MenuUIManager::I();
+    menu.ShowSNSCamera(bg.IsCamera(), bg.IsChange());
+    menu.ShowSNSNoCamera(bg.CameraCount() == 0);
+    StageSNSManager::I()->SetIsUseCamera(bg.IsUseCamera());
 }
 
 bool StageManager::IsSNSCameraInUse() const { return StageBgManager::IsValid() && StageBgManager::I()->IsUseCamera(); }
@@ -160,6 +165,8 @@ void StageManager::OnMenuSNSClose() {
     hud.UpdateScore(0, true);
     hud.ShowScreenShot(false, false, 0);
     StageLightManager::I()->ResetBgLight();
+    StageBgManager::I()->SetARMode(false);
+    StageSNSManager::I()->SetIsUseCamera(false);
     StageEnemyManager::I()->StopEnemyAll();
     BannerAdsManager::I()->RequestBanner();
 }

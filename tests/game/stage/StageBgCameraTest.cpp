@@ -1,11 +1,16 @@
 // The background's camera mode: the camera button steps normal, camera 0, camera 1, normal; with no
-// camera it stays on the background and says why; a camera's pictures reach the camera quad.
+// camera it stays on the background and says why; a camera's pictures reach the camera quad; the
+// share screen's camera button drives it and closing the screen leaves it.
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CameraSource.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/MenuUIManager.h"
+#include "game/menu/StageSNSManager.h"
+#include "game/services/Production.h"
 #include "game/stage/StageBgManager.h"
 #include "tests/game/stage/StageFixture.h"
 
@@ -58,6 +63,18 @@ protected:
     static vellomir::StageBgManager& Bg() { return *vellomir::StageBgManager::I(); }
     static bool NormalShows() { return Bg().m_normalBg->gameObject().activeSelf(); }
     static bool CameraShows() { return Bg().m_arBg->gameObject().activeSelf(); }
+
+    // A run to its end buttons, then the share screen.
+    void OpenShare() {
+        FinishRun(0);
+        vellomir::MenuManager::I()->OnPushShare();
+        m_game.Frames(2);
+        vellomir::StageSNSManager::I()->OnPushChange();  // the picture mode, where the camera button is
+        m_game.Frames(1);
+    }
+    static vellomir::UISNSHelper& View() { return *vellomir::MenuUIManager::I()->m_snsHelper.Get(); }
+    template <class T>
+    static bool Shown(const engine::Ref<T>& part) { return part && part->gameObject().activeInHierarchy(); }
 
     FakeCameras m_cameras;
 };
@@ -145,6 +162,40 @@ TEST_F(BgCamera, AnIndexBeyondTheDevicesOnlyWarns) {
     bool warned = false;
     for (const auto& line : log.Lines()) warned |= line.level == engine::LogLevel::Warning && line.text == "WebCamError:3";
     EXPECT_TRUE(warned);
+}
+
+TEST_F(BgCamera, TheShareScreensCameraButtonStepsTheCamerasAndClosingLeavesThem) {
+    m_cameras.devices = {{"Front cam", true}, {"Rear cam", false}};
+    OpenShare();
+    EXPECT_FALSE(Shown(View().m_noCamera));
+    struct Press {
+        int webComIdx;
+        bool camera, change, stop;  // the button's picture
+    };
+    for (const Press& press : {Press{0, false, true, false}, Press{1, false, false, true}, Press{-1, true, false, false},
+                               Press{0, false, true, false}}) {
+        SCOPED_TRACE("to " + std::to_string(press.webComIdx));
+        vellomir::StageSNSManager::I()->OnPushCamera();
+        EXPECT_EQ(Bg().webComIdx(), press.webComIdx);
+        EXPECT_EQ(Shown(View().m_camera), press.camera);
+        EXPECT_EQ(Shown(View().m_cameraChange), press.change);
+        EXPECT_EQ(Shown(View().m_cameraStop), press.stop);
+    }
+    vellomir::StageSNSManager::I()->OnPushBack();
+    EXPECT_EQ(Bg().webComIdx(), -1);
+    EXPECT_TRUE(NormalShows());
+    EXPECT_EQ(m_cameras.running, 0);
+}
+
+TEST_F(BgCamera, WithNoCameraTheShareScreenSaysSoAndTheButtonKeepsTheBackground) {
+    OpenShare();
+    EXPECT_TRUE(Shown(View().m_noCamera));
+    EXPECT_EQ(View().m_noCamera->text(), vellomir::WebCameraHelper::NO_CAMERA(vellomir::Production::Language()));
+    vellomir::StageSNSManager::I()->OnPushCamera();
+    EXPECT_EQ(Bg().webComIdx(), -1);
+    EXPECT_TRUE(NormalShows());
+    EXPECT_TRUE(Shown(View().m_camera));
+    EXPECT_TRUE(Shown(View().m_noCamera));
 }
 
 }  // namespace
