@@ -1,16 +1,20 @@
 #include "game/services/PicturesFolder.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if !defined(__EMSCRIPTEN__)
+#include <spawn.h>
+#endif
 
 #include <array>
 #include <cerrno>
 
 #include "engine/core/Log.h"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace vellomir {
 namespace {
@@ -20,6 +24,10 @@ constexpr std::size_t MAX_OUTPUT = 4096;
 // Runs the command (looked up on PATH, no shell) and returns its standard output; none when it
 // cannot start or does not exit with 0.
 std::optional<std::string> RunForOutput(const std::vector<std::string>& command) {
+#if defined(__EMSCRIPTEN__)
+    (void)command;
+    return std::nullopt;  // a page starts no programs
+#else
     if (command.empty()) return std::nullopt;
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
@@ -50,6 +58,7 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& command)
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return output;
+#endif
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ WebBackend::WebBackend(WebBackendOptions options) : m_options(std::move(options)
     m_audio = std::make_unique<OpenAlDevice>(OpenAlDevice::Output::Default);
     Audio::SetDevice(m_audio.get());
     ResumeSoundOnFirstTouch();
-    m_platform = std::make_unique<WebPlatform>([this] { return CapturePng(); });
+    m_platform = std::make_unique<WebPlatform>([this] { return CaptureScreen(); });
     m_platform->dialogAnswer = m_options.dialogAnswer;
     emscripten_set_visibilitychange_callback(this, true, [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> EM_BOOL {
         static_cast<WebBackend*>(self)->SetHidden(event->hidden != 0);
@@ -123,9 +123,11 @@ void WebBackend::Render() {
     SDL_RenderPresent(m_renderer);
 }
 
-std::vector<std::uint8_t> WebBackend::CapturePng() {
+ScreenPicture WebBackend::CaptureScreen() {
     PixelRect area = gameArea();
-    return EncodePng(m_frame->Capture(area.width, area.height), area.width, area.height);
+    ScreenPicture picture{{area.width, area.height}, m_frame->Capture(area.width, area.height)};
+    if (picture.rgba.empty()) picture.size = {0, 0};
+    return picture;
 }
 
 double WebBackend::FinishFrame() {

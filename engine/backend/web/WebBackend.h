@@ -61,7 +61,7 @@ public:
 
     PixelRect gameArea() const;
     glm::ivec2 outputSize() const;
-    std::vector<std::uint8_t> CapturePng();
+    ScreenPicture CaptureScreen();
 
 private:
     void SetHidden(bool hidden);

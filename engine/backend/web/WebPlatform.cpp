@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "engine/backend/sdl/PngEncoder.h"
 #include "engine/backend/web/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ChoiceScreen.h"
@@ -44,5 +45,9 @@ void WebPlatform::SetClipboardText(const std::string& text) {
 }
 
 void WebPlatform::DataFolderChanged() { DataFolder::Sync(); }
+
+std::vector<std::uint8_t> WebPlatform::EncodePng(const ScreenPicture& picture) {
+    return engine::EncodePng(picture.rgba, picture.size.x, picture.size.y);
+}
 
 }  // namespace engine

@@ -12,14 +12,18 @@ namespace engine {
 
 class WebPlatform final : public PlatformBackend {
 public:
-    explicit WebPlatform(std::function<std::vector<std::uint8_t>()> capture) : m_capture(std::move(capture)) {}
+    // capture: the current frame's pixels.
+    explicit WebPlatform(std::function<ScreenPicture()> capture) : m_capture(std::move(capture)) {}
 
     bool OpenUrl(const std::string& url) override;
     void ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
                              const std::string& noLabel, std::function<void(bool)> answered) override;
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override;
-    std::vector<std::uint8_t> CaptureScreenPng() override { return m_capture(); }
+    std::vector<std::uint8_t> CaptureScreenPng() override { return EncodePng(m_capture()); }
+    ScreenPicture CaptureScreen() override { return m_capture(); }
+    // Through stb_image_write.
+    std::vector<std::uint8_t> EncodePng(const ScreenPicture& picture) override;
     void DataFolderChanged() override;
 
     // When set, questions are not shown but answered with this (--consent).
@@ -28,7 +32,7 @@ public:
     std::function<bool()> dialogScript;
 
 private:
-    std::function<std::vector<std::uint8_t>()> m_capture;
+    std::function<ScreenPicture()> m_capture;
     std::string m_clipboard;
 };
 
