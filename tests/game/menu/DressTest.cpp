@@ -3,6 +3,7 @@
 // saving on close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/light/StageLightManager.h"
@@ -95,6 +96,24 @@ TEST_F(DressTest, PicksBuyWithStarsWearAndMissWithoutChangingAnything) {
         EXPECT_EQ(IsFramed(c.id), c.id == c.wornAfter);
         if (c.stars != c.starsAfter) EXPECT_EQ(Panel().m_dressText->text(), std::to_string(c.starsAfter));
     }
+}
+
+TEST_F(DressTest, ChoosingADressPopsItsPictureAndItComesBackToRest) {
+    MenuManager::I()->OnPushDress();
+    int no = 0;
+    UIDressItem* row = Panel().FindItem(0, no);
+    ASSERT_NE(row, nullptr);
+    const auto scale = [&] { return row->m_images[static_cast<std::size_t>(no)]->transform().localScale().x; };
+    Press(0);  // the worn one again: it pops all the same
+    float highest = 1.0f;
+    for (int frame = 0; frame < 6; ++frame) {
+        m_game.Frames(1);
+        highest = std::max(highest, scale());
+    }
+    EXPECT_GT(highest, 1.15f);
+    EXPECT_LE(highest, 1.3f);
+    m_game.Frames(12);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
 }
 
 TEST_F(DressTest, TheWornDressReachesTheLightsPatternAndConeAndTheViewGivesBackTheRunsDress) {
