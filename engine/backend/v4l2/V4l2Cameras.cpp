@@ -90,7 +90,14 @@ public:
         std::optional<v4l2_buffer> newest;
         for (;;) {
             v4l2_buffer buffer = Describe(0);
-            if (Control(m_fd, VIDIOC_DQBUF, &buffer) == -1) break;  // EAGAIN: nothing more now
+            if (Control(m_fd, VIDIOC_DQBUF, &buffer) == -1) {
+                // EAGAIN: nothing more now. Anything else (the camera unplugged): said once.
+                if (errno != EAGAIN && !m_isBroken) {
+                    m_isBroken = true;
+                    Log::Warning("Camera: no more pictures: " + Errno());
+                }
+                break;
+            }
             if (newest) Control(m_fd, VIDIOC_QBUF, &*newest);
             newest = buffer;
         }
@@ -145,6 +152,7 @@ private:
     V4l2Cameras::JpegDecoder m_jpeg;
     std::vector<Buffer> m_buffers;
     bool m_streaming = false;
+    bool m_isBroken = false;
 };
 
 }  // namespace
