@@ -1,6 +1,7 @@
 #include "game/menu/MenuManager.h"
 
 #include "engine/core/Log.h"
+#include "game/menu/StageCollectionManager.h"
 #include "game/menu/StageDressManager.h"
 #include "game/menu/StageSNSManager.h"
 #include "game/save/SaveDataManager.h"
@@ -41,7 +42,13 @@ void MenuManager::OnPushSetting() {
     Run(m_callbacks.onPushSetting);
 }
 
+void MenuManager::SetupCollection(Callback onClose) {
+    if (StageCollectionManager::IsValid()) StageCollectionManager::I()->Setup(std::move(onClose));
+}
+
 void MenuManager::OnPushCollection() {
+    // Written again as it opens, so a language chosen since the result reads in the panel too.
+    if (StageCollectionManager::IsValid()) StageCollectionManager::I()->Fill();
     Open(MenuUIManager::Panel::Collection);
     Run(m_callbacks.onPushCollection);
 }
@@ -78,7 +85,9 @@ void MenuManager::ClosePanel(MenuUIManager::Panel panel) {
             else Run(m_callbacks.onDressClose);
             break;
         case MenuUIManager::Panel::Setting: Run(m_callbacks.onSettingClose); break;
-        case MenuUIManager::Panel::Collection: Run(m_onCollectionClose); break;
+        case MenuUIManager::Panel::Collection:
+            if (StageCollectionManager::IsValid()) StageCollectionManager::I()->OnPushClose();
+            break;
         case MenuUIManager::Panel::Share:
             if (StageSNSManager::IsValid()) {
                 StageSNSManager::I()->OnPushBack();

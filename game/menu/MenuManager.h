@@ -1,9 +1,10 @@
 #pragma once
 // MenuManager: receives the end buttons' presses and the side panels' closes, and runs the callbacks
-// the current scene registered. The dress panel is the real one (DressPanelBuilder.h says how a
-// scene's menu opens it); the shop, settings, collection and share panels are plain stand-ins (a
-// title and a close button) until each panel of its own is built; every press and every close still
-// runs the scene's callback, so the stage's bookkeeping around them is the real one.
+// the current scene registered. The dress, share and collection panels are the real ones
+// (DressPanelBuilder.h, SharePanelBuilder.h and CollectionPanelBuilder.h say how a scene's menu opens
+// them); the shop and settings panels are plain stand-ins (a title and a close button) until each
+// panel of its own is built; every press and every close still runs the scene's callback, so the
+// stage's bookkeeping around them is the real one.
 #include <functional>
 
 #include "game/base/Singleton.h"
@@ -47,8 +48,9 @@ public:
     // The share screen's callbacks and whether the camera background is in use (for the shutter sound).
     void SetupSNS(Callback onSNSComplete, Callback onPushLight, FlagCallback onPushPlay, Callback onPushCamera,
                   FlagCallback onPushChange, bool isUseCamera);
-    // The collection's close, set after each payout.
-    void SetupCollection(Callback onClose) { m_onCollectionClose = std::move(onClose); }
+    // Fills the collection panel and hands it the scene's close (the stage after each payout, the
+    // title when its menu opens).
+    void SetupCollection(Callback onClose);
 
     // --- The end buttons ---
     void OnPushEnd() { Run(m_callbacks.onPushEnd); }
@@ -74,7 +76,6 @@ private:
     void Open(MenuUIManager::Panel panel);
 
     Callbacks m_callbacks;
-    Callback m_onCollectionClose;
 };
 
 }  // namespace vellomir

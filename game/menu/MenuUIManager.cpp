@@ -23,6 +23,11 @@ bool MenuUIManager::IsPanelShown(Panel panel) const {
     return found && found->activeSelf();
 }
 
+void MenuUIManager::SetupCollect(const std::vector<Production::CollectData>& collectDatas,
+                                 std::span<const std::int64_t> enemyDeathNums, int score, int kill, int combo, int bonus) {
+    if (UICollectionHelper* panel = m_colectionHelper.Get()) panel->SetupCollect(collectDatas, enemyDeathNums, score, kill, combo, bonus);
+}
+
 void MenuUIManager::ShowShopUp(bool isEnable) {
     m_isShopUp = isEnable;
     if (UIEndButtonHelper* row = m_endButtonHelper.Get()) row->ShowShopUp(isEnable);

@@ -5,14 +5,19 @@
 // leaves the player without a button to go on with: while the shop is a stand-in that cannot lead
 // the lesson on, retry stays usable.
 #include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Singleton.h"
+#include "game/menu/UICollectionHelper.h"
 #include "game/menu/UIDressHelper.h"
 #include "game/menu/UIEndButtonHelper.h"
 #include "game/menu/UISNSHelper.h"
+#include "game/services/Production.h"
 
 namespace vellomir {
 
@@ -35,6 +40,11 @@ public:
     // The star count the panel shows.
     void SetDress(int star);
     void SetDressSelect(int selectId);
+    // --- The collection ---
+    void ShowCollection(bool isShow) { ShowPanel(Panel::Collection, isShow); }
+    // Forwards to the collection panel.
+    void SetupCollect(const std::vector<Production::CollectData>& collectDatas, std::span<const std::int64_t> enemyDeathNums,
+                      int score, int kill, int combo, int bonus);
 
     // --- The tutorial's locks ---
     // After the first run: every end button but the shop off.
@@ -63,6 +73,7 @@ public:
     engine::Ref<UIEndButtonHelper> m_endButtonHelper;
     engine::Ref<engine::Button> m_shopCloseButton;  // the real shop's, once it has one
     engine::Ref<UIDressHelper> m_dressHelper;
+    engine::Ref<UICollectionHelper> m_colectionHelper;
     std::array<engine::Ref<engine::GameObject>, PANEL_COUNT> m_panels;
     engine::Ref<UISNSHelper> m_snsHelper;
 

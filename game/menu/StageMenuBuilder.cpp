@@ -1,5 +1,5 @@
-// The stage's menu canvas: the end-button row under the result, the dress panel and the other side
-// panels' stand-ins.
+// The stage's menu canvas: the end-button row under the result, the dress, share and collection
+// panels, and the other side panels' stand-ins.
 #include "game/menu/StageMenuBuilder.h"
 
 #include <algorithm>
@@ -7,9 +7,11 @@
 
 #include "engine/input/Input.h"
 #include "game/base/UiScale.h"
+#include "game/menu/CollectionPanelBuilder.h"
 #include "game/menu/DressPanelBuilder.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/SharePanelBuilder.h"
+#include "game/menu/StageCollectionManager.h"
 #include "game/menu/UIMissionHelper.h"
 #include "game/ui_kit/UiPiece.h"
 
@@ -91,15 +93,18 @@ MenuUIManager& BuildStageMenu(engine::Transform* parent) {
     engine::GameObject& root = canvas.gameObject();
     root.AddComponent<MenuManager>();
     auto& menu = root.AddComponent<MenuUIManager>();
+    root.AddComponent<StageCollectionManager>();
 
     menu.m_endButtonHelper = &BuildEndButtons(root.transform());
     const std::pair<MenuUIManager::Panel, const char*> panels[] = {{MenuUIManager::Panel::Shop, "SHOP"},
-                                                                   {MenuUIManager::Panel::Setting, "SETTINGS"},
-                                                                   {MenuUIManager::Panel::Collection, "COLLECTION"}};
+                                                                   {MenuUIManager::Panel::Setting, "SETTINGS"}};
     for (const auto& [which, title] : panels)
         menu.m_panels[static_cast<int>(which)] = &BuildStandInPanel(root.transform(), which, title);
     BuildDressPanel(root.transform(), menu);
     menu.m_panels[static_cast<int>(MenuUIManager::Panel::Share)] = &BuildSharePanel(root.transform(), menu);
+    CollectionPanel collection = BuildCollectionPanel(root.transform());
+    menu.m_panels[static_cast<int>(MenuUIManager::Panel::Collection)] = &collection.panel;
+    menu.m_colectionHelper = &collection.helper;
     menu.Init();
     return menu;
 }

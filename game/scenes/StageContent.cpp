@@ -16,8 +16,8 @@
 #include "game/light/StageBombManager.h"
 #include "game/light/StageItemManager.h"
 #include "game/light/StageLightManager.h"
-#include "game/menu/StageCollectionManager.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/StageCollectionManager.h"
 #include "game/menu/StageDressManager.h"
 #include "game/menu/StageMenuBuilder.h"
 #include "game/scenes/HouseAdCards.h"
@@ -201,7 +201,6 @@ void BuildStageContent(StageManager& stage) {
     StageEnemyManager& enemies = MakeManager<StageEnemyManager>("StageEnemyManager");
     MakeManager<StageItemManager>("StageItemManager");
     MakeManager<StageBombManager>("StageBombManager");
-    MakeManager<StageCollectionManager>("StageCollectionManager");
     MakeManager<StageGSCManager>("StageGSCManager");
     MakeManager<BannerAdsManager>("BannerAdsManager");
     MakeManager<AdsManager>("AdsManager");
@@ -212,8 +211,9 @@ void BuildStageContent(StageManager& stage) {
 
 std::vector<SceneNeeds> StageContentNeeds() {
     return {Needs<StageUIManager>("BuildStageHud (game/hud/StageHudBuilder.cpp)"),
-            Needs<MenuManager, MenuUIManager, StageDressManager>("BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
-            Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager, StageCollectionManager,
+            Needs<MenuManager, MenuUIManager, StageDressManager, StageCollectionManager>(
+                "BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
+            Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager,
                   StageGSCManager, BannerAdsManager, AdsManager, InterstitialAdsManager, StageBgManager>(
                 "BuildStageContent (game/scenes/StageContent.cpp)")};
 }

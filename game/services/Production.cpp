@@ -35,6 +35,8 @@ constexpr LocalizedText CONTINUE{"つづける", "CONTINUE", "繼續", "继续"}
 constexpr LocalizedText GIVE_UP{"あきらめる", "GIVE UP", "放棄", "放弃"};
 constexpr LocalizedText RETRY{"もう一度", "RETRY", "再來一次", "再来一次"};
 constexpr LocalizedText OK{"OK", "OK", "確定", "确定"};
+constexpr LocalizedText COLLECTION{"ずかん", "COLLECTION", "圖鑑", "图鉴"};
+constexpr LocalizedText BEST_RECORDS{"ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"};
 
 // The share screen and the share sheet.
 constexpr LocalizedText SHARE{"シェア", "SHARE", "分享", "分享"};
@@ -130,6 +132,8 @@ std::string_view Production::LABEL_CONTINUE(int language) { return CONTINUE.For(
 std::string_view Production::LABEL_GIVE_UP(int language) { return GIVE_UP.For(language); }
 std::string_view Production::LABEL_RETRY(int language) { return RETRY.For(language); }
 std::string_view Production::LABEL_OK(int language) { return OK.For(language); }
+std::string_view Production::LABEL_COLLECTION(int language) { return COLLECTION.For(language); }
+std::string_view Production::LABEL_BEST_RECORDS(int language) { return BEST_RECORDS.For(language); }
 
 std::string_view Production::LABEL_SHARE(int language) { return SHARE.For(language); }
 std::string_view Production::LABEL_BACK(int language) { return BACK.For(language); }

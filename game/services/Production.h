@@ -65,6 +65,9 @@ public:
     static std::string_view SHEET_CANNOT_OPEN(int language = Language());     // {0}: the folder
     static std::string_view SHEET_PICTURE_KEPT(int language = Language());    // {0}: where the picture stays
     static std::string_view SHEET_NO_PICTURE(int language = Language());
+    // The collection panel's title and the heading of the player's best records under it.
+    static std::string_view LABEL_COLLECTION(int language = Language());
+    static std::string_view LABEL_BEST_RECORDS(int language = Language());
     static std::array<std::string_view, 5> COMEBACK_MESSAGE(int language = Language());
     // A new table of the 18 collection entries, in the collection's order.
     static std::vector<CollectData> CollectDataTable(int language = Language());

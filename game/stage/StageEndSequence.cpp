@@ -131,6 +131,7 @@ void StageManager::OnAddGoldComplete() {
     engine::Ref<StageManager> self(this);
     MenuManager::I()->SetupCollection([self] {
         if (!self) return;
+        MenuUIManager::I()->ShowCollection(false);
         MenuUIManager::I()->ShowEndButtons(true);
         self->m_run.m_phase = PHASE::RESULT_END;
         StageUIManager::I()->ShowResultMenu(true);

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Continue", Production::LABEL_CONTINUE, "つづける", "CONTINUE", "繼續", "继续"},
         KeyCase{"GiveUp", Production::LABEL_GIVE_UP, "あきらめる", "GIVE UP", "放棄", "放弃"},
         KeyCase{"Retry", Production::LABEL_RETRY, "もう一度", "RETRY", "再來一次", "再来一次"},
-        KeyCase{"Ok", Production::LABEL_OK, "OK", "OK", "確定", "确定"}),
+        KeyCase{"Ok", Production::LABEL_OK, "OK", "OK", "確定", "确定"},
+        KeyCase{"Collection", Production::LABEL_COLLECTION, "ずかん", "COLLECTION", "圖鑑", "图鉴"},
+        KeyCase{"BestRecords", Production::LABEL_BEST_RECORDS, "ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(Production, WithoutSaveDataTheLanguageIsEnglish) {

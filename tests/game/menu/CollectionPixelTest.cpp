@@ -1,0 +1,87 @@
+// The collection panel drawn by the desktop renderer offscreen (software renderer) on 9:16, 9:19.5
+// and 3:4 screens: a defeated kind shows its picture and its three lines, a kind never defeated the
+// question mark and its one line, the records under the cards. With VELLOMIR_HUD_SHOTS set to a
+// folder the frames are saved (collection_<screen>.png, the pictures of docs/images).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/StageMenuBuilder.h"
+#include "game/save/SaveRecord.h"
+#include "game/hud/OffscreenHud.h"
+
+namespace vellomir {
+namespace {
+
+using hud_test::Shape;
+
+class CollectionPixels : public hud_test::OffscreenHud {
+protected:
+    // Whether some pixel within half of a canvas point (canvas units from the centre, y up) passes test.
+    template <class Test>
+    bool Any(const engine::Transform& canvas, glm::vec2 centre, glm::vec2 half, Test test) const {
+        const glm::ivec2 size{std::min(GetParam().window.x, GetParam().window.y * 9 / 16), GetParam().window.y};
+        for (float dy = -half.y; dy <= half.y; dy += 1.0f)
+            for (float dx = -half.x; dx <= half.x; dx += 1.0f) {
+                const glm::vec3 world = canvas.TransformPoint(glm::vec3(centre + glm::vec2(dx, dy), 0.0f));
+                const int x = static_cast<int>(world.x), y = size.y - 1 - static_cast<int>(world.y);
+                if (x < 0 || y < 0 || x >= size.x || y >= size.y) continue;
+                const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
+                if (test(glm::ivec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]))) return true;
+            }
+        return false;
+    }
+    void SaveForALook(const std::string& name) {
+        const char* folder = std::getenv("VELLOMIR_HUD_SHOTS");
+        if (!folder) return;
+        const std::vector<std::uint8_t> png = backend->CapturePng();
+        std::ofstream(std::filesystem::path(folder) / (name + "_" + GetParam().name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+};
+
+bool White(glm::ivec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+// The question mark's violet disc.
+bool QuestionMark(glm::ivec4 p) { return p.r < 180 && p.g < 140 && p.b > 200; }
+bool Green(glm::ivec4 p) { return p.g > 150 && p.r < 140 && p.b < 170; }
+
+TEST_P(CollectionPixels, DefeatedKindsShowPictureAndCountTheOthersTheQuestionMark) {
+    engine::RegisterTextureLoader();
+    MenuUIManager& menu = BuildStageMenu(nullptr);
+    std::array<std::int64_t, SaveRecord::ENEMY_DEATH_NUM_NUM> counts{};
+    counts[0] = 12;   // John
+    counts[2] = 3;    // Lucy
+    counts[5] = 140;  // Bob
+    counts[9] = 1;    // Bat, on the second page
+    menu.SetupCollect(Production::CollectDataTable(), counts, 98765, 321, 45, 6);
+    MenuManager::I()->OnPushCollection();
+    for (int i = 0; i < 3; ++i) runtime->Frame();
+    pixels = backend->CaptureFrame();
+    SaveForALook("collection");
+
+    // Canvas units from the plate's centre: the first row of cards, its pictures, its last text line.
+    const engine::Transform& canvas = menu.transform();
+    constexpr float PICTURE = 369.0f, LAST_LINE = 226.0f, ONE_LINE = 255.0f;
+    constexpr glm::vec2 JOHN_X{-216.0f, 0.0f}, MIKEY_X{0.0f, 0.0f};
+    EXPECT_FALSE(Any(canvas, JOHN_X + glm::vec2(0.0f, PICTURE), {40.0f, 40.0f}, QuestionMark)) << "John was defeated";
+    EXPECT_TRUE(Any(canvas, JOHN_X + glm::vec2(0.0f, PICTURE), {40.0f, 40.0f}, White)) << "his picture";
+    EXPECT_TRUE(Any(canvas, JOHN_X + glm::vec2(0.0f, LAST_LINE), {60.0f, 8.0f}, White)) << "his count under name and hint";
+    EXPECT_TRUE(Any(canvas, MIKEY_X + glm::vec2(0.0f, PICTURE), {40.0f, 40.0f}, QuestionMark)) << "Mikey never was";
+    EXPECT_TRUE(Any(canvas, MIKEY_X + glm::vec2(0.0f, ONE_LINE), {60.0f, 8.0f}, White)) << "the no-defeat line";
+    EXPECT_FALSE(Any(canvas, MIKEY_X + glm::vec2(0.0f, LAST_LINE), {60.0f, 8.0f}, White)) << "and nothing under it";
+    EXPECT_TRUE(Any(canvas, {-70.0f, -472.0f}, {50.0f, 10.0f}, White)) << "the best score";
+    EXPECT_TRUE(Any(canvas, {278.0f, 540.0f}, {40.0f, 40.0f}, Green)) << "the close button's plate";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CollectionPixels,
+                         ::testing::Values(Shape{"9x16", {540, 960}}, Shape{"9x19_5", {540, 1170}}, Shape{"3x4", {720, 960}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vellomir
