@@ -16,10 +16,12 @@ using Align = engine::Text::Alignment;
 
 constexpr int COLUMNS = 3;
 constexpr int ROWS = 3;
-constexpr glm::vec2 PLATE{680.0f, 1190.0f};
-constexpr glm::vec2 CELL{206.0f, 238.0f};
-constexpr glm::vec2 CELL_STEP{216.0f, 248.0f};
-constexpr float GRID_TOP = 436.0f;  // the upper edge of the first row, from the plate's centre
+constexpr glm::vec2 PLATE{680.0f, 1130.0f};
+// Above the middle, so a banner along the screen's foot leaves the records in sight.
+constexpr float PLATE_Y = 45.0f;
+constexpr glm::vec2 CELL{206.0f, 226.0f};
+constexpr glm::vec2 CELL_STEP{216.0f, 236.0f};
+constexpr float GRID_TOP = 440.0f;  // the upper edge of the first row, from the plate's centre
 constexpr const char* PICTURE_FOLDER = "Textures/Collection/";
 
 const engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
@@ -38,9 +40,9 @@ void BuildEntry(engine::Transform& root, int enemyId, glm::vec2 position) {
     engine::Image& card = ui::Piece(root, std::to_string(enemyId)).At(position).Size(CELL).Atlas(CARD_PLATE).Image(CARD);
     engine::Transform& at = card.transform();
     auto picture = engine::Resources::Load<engine::Texture>(PICTURE_FOLDER + std::to_string(enemyId));
-    ui::Piece(at, "Image").At({0.0f, 52.0f}).Size({124.0f, 124.0f}).RawImage(std::move(picture));
-    ui::Piece(at, "Hatena").At({0.0f, 52.0f}).Size({96.0f, 96.0f}).Atlas({"MenuMain", "hatena"}).Image();
-    engine::Text& message = ui::Piece(at, "Message").At({0.0f, -62.0f}).Size({CELL.x - 10.0f, 104.0f}).Text("", 23);
+    ui::Piece(at, "Image").At({0.0f, 48.0f}).Size({124.0f, 124.0f}).RawImage(std::move(picture));
+    ui::Piece(at, "Hatena").At({0.0f, 48.0f}).Size({96.0f, 96.0f}).Atlas({"MenuMain", "hatena"}).Image();
+    engine::Text& message = ui::Piece(at, "Message").At({0.0f, -60.0f}).Size({CELL.x - 10.0f, 104.0f}).Text("", 23);
     message.SetWrap(false);
     ui::AddOutline(message, 1.5f, SHADE);
 }
@@ -77,17 +79,17 @@ void BuildPaging(UIPager& pager, engine::Transform& plate) {
 
 // The best records: score, kills, combo and bonus rounds in one play, two to a row.
 void BuildRecords(UICollectionHelper& helper, engine::Transform& plate) {
-    engine::Image& box = ui::Piece(plate, "Records").At({0.0f, -474.0f}).Size({640.0f, 180.0f}).Atlas(CARD_PLATE).Image(RECORDS);
+    engine::Image& box = ui::Piece(plate, "Records").At({0.0f, -442.0f}).Size({640.0f, 170.0f}).Atlas(CARD_PLATE).Image(RECORDS);
     engine::Transform& at = box.transform();
-    helper.m_recordTitle = &ui::Piece(at, "RecordTitle").At({0.0f, 58.0f}).Size({580.0f, 50.0f}).Text("", 32, GOLD);
+    helper.m_recordTitle = &ui::Piece(at, "RecordTitle").At({0.0f, 54.0f}).Size({580.0f, 50.0f}).Text("", 32, GOLD);
     ui::AddOutline(*helper.m_recordTitle, 2.0f, INK);
     struct Row {
         const char* caption;
         engine::Ref<engine::Text>& value;
         glm::vec2 at;
     };
-    const Row rows[] = {{"SCORE", helper.m_score, {-160.0f, 2.0f}},
-                        {"KILL", helper.m_kill, {160.0f, 2.0f}},
+    const Row rows[] = {{"SCORE", helper.m_score, {-160.0f, 0.0f}},
+                        {"KILL", helper.m_kill, {160.0f, 0.0f}},
                         {"COMBO", helper.m_combo, {-160.0f, -54.0f}},
                         {"BONUS", helper.m_bonus, {160.0f, -54.0f}}};
     for (const Row& row : rows) {
@@ -100,15 +102,15 @@ void BuildRecords(UICollectionHelper& helper, engine::Transform& plate) {
 
 CollectionPanel BuildCollectionPanel(engine::Transform& root) {
     engine::Image& cover = ui::Piece(root, "CollectionPanel").Fill().CatchesTouches().Image(DIM);
-    // Fitted inside the virtual screen whatever the canvas's shape (the plate fills most of it).
-    engine::Image& plate = ui::Piece(cover.transform(), "Plate").Size(PLATE).Atlas({"MenuMain", "gf_g"}).Image();
+    // Inside the virtual screen whatever the canvas's shape (the plate fills most of it).
+    engine::Image& plate = ui::Piece(cover.transform(), "Plate").At({0.0f, PLATE_Y}).Size(PLATE).Atlas({"MenuMain", "gf_g"}).Image();
     engine::Transform& at = plate.transform();
     auto& helper = plate.gameObject().AddComponent<UICollectionHelper>();
     auto& pager = plate.gameObject().AddComponent<UIPager>();
 
-    helper.m_title = &ui::Piece(at, "Title").At({0.0f, 540.0f}).Size({480.0f, 80.0f}).Text("", 50, GOLD);
+    helper.m_title = &ui::Piece(at, "Title").At({0.0f, 506.0f}).Size({480.0f, 80.0f}).Text("", 50, GOLD);
     ui::AddOutline(*helper.m_title, 3.0f, INK);
-    engine::Button& close = ui::Piece(at, "CloseButton").At({278.0f, 540.0f}).Size({88.0f, 88.0f}).ClickSound().Button(
+    engine::Button& close = ui::Piece(at, "CloseButton").At({278.0f, 506.0f}).Size({88.0f, 88.0f}).ClickSound().Button(
         [] {
             if (StageCollectionManager::IsValid()) StageCollectionManager::I()->OnPushClose();
         });

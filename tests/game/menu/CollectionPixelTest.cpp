@@ -1,7 +1,8 @@
 // The collection panel drawn by the desktop renderer offscreen (software renderer) on 9:16, 9:19.5
 // and 3:4 screens: a defeated kind shows its picture and its three lines, a kind never defeated the
 // question mark and its one line, the records under the cards. With VELLOMIR_HUD_SHOTS set to a
-// folder the frames are saved (collection_<screen>.png, the pictures of docs/images).
+// folder the frames are saved (collection_<screen>.png and collection_page2_<screen>.png; the 9:16
+// and 9:19.5 ones are the pictures of docs/images).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/StageMenuBuilder.h"
+#include "game/menu/UIPager.h"
 #include "game/save/SaveRecord.h"
 #include "game/hud/OffscreenHud.h"
 
@@ -65,9 +67,9 @@ TEST_P(CollectionPixels, DefeatedKindsShowPictureAndCountTheOthersTheQuestionMar
     pixels = backend->CaptureFrame();
     SaveForALook("collection");
 
-    // Canvas units from the plate's centre: the first row of cards, its pictures, its last text line.
+    // Canvas units from the screen's middle: the first row of cards, its pictures, its last text line.
     const engine::Transform& canvas = menu.transform();
-    constexpr float PICTURE = 369.0f, LAST_LINE = 226.0f, ONE_LINE = 255.0f;
+    constexpr float PICTURE = 420.0f, LAST_LINE = 283.0f, ONE_LINE = 312.0f;
     constexpr glm::vec2 JOHN_X{-216.0f, 0.0f}, MIKEY_X{0.0f, 0.0f};
     EXPECT_FALSE(Any(canvas, JOHN_X + glm::vec2(0.0f, PICTURE), {40.0f, 40.0f}, QuestionMark)) << "John was defeated";
     EXPECT_TRUE(Any(canvas, JOHN_X + glm::vec2(0.0f, PICTURE), {40.0f, 40.0f}, White)) << "his picture";
@@ -75,8 +77,12 @@ TEST_P(CollectionPixels, DefeatedKindsShowPictureAndCountTheOthersTheQuestionMar
     EXPECT_TRUE(Any(canvas, MIKEY_X + glm::vec2(0.0f, PICTURE), {40.0f, 40.0f}, QuestionMark)) << "Mikey never was";
     EXPECT_TRUE(Any(canvas, MIKEY_X + glm::vec2(0.0f, ONE_LINE), {60.0f, 8.0f}, White)) << "the no-defeat line";
     EXPECT_FALSE(Any(canvas, MIKEY_X + glm::vec2(0.0f, LAST_LINE), {60.0f, 8.0f}, White)) << "and nothing under it";
-    EXPECT_TRUE(Any(canvas, {-70.0f, -472.0f}, {50.0f, 10.0f}, White)) << "the best score";
-    EXPECT_TRUE(Any(canvas, {278.0f, 540.0f}, {40.0f, 40.0f}, Green)) << "the close button's plate";
+    EXPECT_TRUE(Any(canvas, {-70.0f, -397.0f}, {50.0f, 10.0f}, White)) << "the best score";
+    EXPECT_TRUE(Any(canvas, {278.0f, 551.0f}, {40.0f, 40.0f}, Green)) << "the close button's plate";
+
+    menu.m_colectionHelper->gameObject().GetComponent<UIPager>()->OnPushNext();
+    runtime->Frame();
+    SaveForALook("collection_page2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CollectionPixels,
