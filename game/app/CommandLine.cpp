@@ -41,6 +41,7 @@ std::string Conflict(const CommandLine& o) {
         return "--stats only reads the analytics log; run the session first, then --stats with its --data-dir";
     if (o.replayFile && o.recordFile) return "--replay and --record do not go together";
     if (o.replayFile && o.autoplay) return "--replay plays the recorded finger; leave out --autoplay";
+    if (o.tour && !o.autoplay) return "--tour is the bot's visit of the menus; add --autoplay";
     if (o.replayFile && o.dataDir) return "--replay plays in a fresh temporary folder; leave out --data-dir";
     return "";
 }
@@ -51,6 +52,7 @@ std::string CommandLineHelp() {
     return "Usage: vellomir [options]\n"
            "  --headless              no window, no sound, virtual clock\n"
            "  --autoplay              the bot plays\n"
+           "  --tour                  with --autoplay: the bot opens each side panel once after a run, and closes it\n"
            "  --runs N                stop after N finished runs and print a summary line per run\n"
            "  --frames N              stop after N frames\n"
            "  --seed S                seed of the game's random numbers (a seed replays the same game)\n"
@@ -81,7 +83,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine& o = result.options;
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, bool*> flags{
-        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--fullscreen", &o.fullscreen},
+        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--tour", &o.tour}, {"--fullscreen", &o.fullscreen},
         {"--help", &o.showHelp},     {"--version", &o.showVersion}, {"--check-resources", &o.checkResources},
         {"--stats", &o.stats}};
     const std::map<std::string, Setter> valued{

@@ -13,6 +13,7 @@ namespace vellomir {
 struct CommandLine {
     bool headless = false;
     bool autoplay = false;
+    bool tour = false;  // the bot opens each side panel of the result menu once and closes it
     bool fullscreen = false;
     bool showHelp = false;
     bool showVersion = false;

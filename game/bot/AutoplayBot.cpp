@@ -42,12 +42,26 @@ engine::PointerSample AutoplayBot::Next() {
     if (auto tap = TapButton("PresentButton")) return *tap;
     if (auto tap = TapButton("MovieButton")) return *tap;
     if (auto tap = TapAt(m_dress.Next(view))) return *tap;
+    if (auto tour = Tour(view)) return *tour;
     if (auto tap = TapButton("CloseButton")) return *tap;
     if (view.isStage && (view.phase == static_cast<int>(StageManager::PHASE::RESULT_END) ||
                          view.phase == static_cast<int>(StageManager::PHASE::END)))
         if (auto tap = TapButton("EndButton")) return *tap;
     m_lookFrames = 0;
     return Up();
+}
+
+std::optional<engine::PointerSample> AutoplayBot::Tour(const StageView& view) {
+    if (!m_tour) return std::nullopt;
+    const PanelTour::Step step = m_tour->Next(view);
+    if (step.isLooking) {
+        m_lookFrames = 0;
+        return Up();
+    }
+    if (!step.tap) return std::nullopt;
+    std::optional<engine::PointerSample> tap = TapButton(step.tap);
+    if (tap && tap->down) m_tour->OnPressed();
+    return tap;
 }
 
 engine::PointerSample AutoplayBot::TapToGoOn(bool isOpen) {

@@ -5,7 +5,8 @@
 // out of room, presses an owned item's button when a crowd is near the light, and after a run taps
 // the end button to play again; between runs it unlocks and wears the next dress its stars reach.
 // A tutorial's talk window it reads, then taps away; a button a tutorial's arrow points at it
-// presses. Its choices come from its own seeded numbers, so a seed replays the same game.
+// presses. With the tour it also opens each side panel of the result menu once and closes it
+// (PanelTour). Its choices come from its own seeded numbers, so a seed replays the same game.
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "game/bot/BotDressChoice.h"
 #include "game/bot/BotRandom.h"
+#include "game/bot/PanelTour.h"
 #include "game/bot/ScreenReading.h"
 
 namespace vellomir {
@@ -37,6 +39,10 @@ public:
 
     explicit AutoplayBot(std::uint64_t seed) : m_random(seed) {}
 
+    // From now on the bot visits the side panels once (--tour).
+    void EnableTour() { m_tour.emplace(); }
+    const std::optional<PanelTour>& tour() const { return m_tour; }
+
     // The finger for the coming frame (the headless backend's pointer script).
     engine::PointerSample Next();
 
@@ -46,6 +52,8 @@ private:
     // Taps the named button when it is up: look, press, release, then wait before another try.
     std::optional<engine::PointerSample> TapButton(const char* name);
     std::optional<engine::PointerSample> TapAt(std::optional<glm::vec2> point);
+    // The tour's wish for this frame: a tap, the finger up while it looks, or none.
+    std::optional<engine::PointerSample> Tour(const StageView& view);
     // A talk window: lift, read it once it is open, tap.
     engine::PointerSample TapToGoOn(bool isOpen);
     engine::PointerSample Chase(const StageView& view);
@@ -68,6 +76,7 @@ private:
     int m_itemWait = 0;
     glm::vec2 m_itemPoint{0.0f};
     BotDressChoice m_dress;
+    std::optional<PanelTour> m_tour;
 };
 
 }  // namespace vellomir

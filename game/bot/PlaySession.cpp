@@ -12,6 +12,7 @@ namespace vellomir {
 
 void PlaySession::UseBot(engine::Backend& backend) {
     m_bot = std::make_shared<AutoplayBot>(m_options.seed);
+    if (m_options.tour) m_bot->EnableTour();
     std::shared_ptr<AutoplayBot> bot = m_bot;
     backend.SetPointerScript([bot] { return bot->Next(); });
     // It presses the dialog's first button (accept), where a person's click would; --consent answers first.
@@ -39,6 +40,8 @@ bool PlaySession::Step() {
 }
 
 int PlaySession::Finish() {
+    if (m_bot && m_bot->tour())
+        std::printf("tour: %zu of %zu side panels opened and closed\n", m_bot->tour()->visited(), PanelTour::PANEL_BUTTONS.size());
     std::fflush(stdout);
     return WriteReport();
 }

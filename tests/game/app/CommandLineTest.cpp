@@ -35,6 +35,7 @@ TEST(CommandLine, RefusesOptionsThatDoNotGoTogether) {
         {{"--replay", "r", "--speed", "0"}, "bad value for --speed"},
         {{"--replay", "r", "--record", "w"}, "--replay and --record do not go together"},
         {{"--replay", "r", "--autoplay"}, "leave out --autoplay"},
+        {{"--tour"}, "--tour is the bot's visit of the menus; add --autoplay"},
         {{"--replay", "r", "--data-dir", "d"}, "leave out --data-dir"},
     };
     for (const Case& c : cases) {
