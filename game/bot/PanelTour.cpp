@@ -7,7 +7,13 @@ namespace vellomir {
 namespace {
 
 constexpr const char* CLOSE_BUTTON = "CloseButton";
-constexpr const char* NEXT_PAGE_BUTTON = "NextPageButton";
+
+// The open panel's first page button, or none.
+const char* ShownPageButton() {
+    for (const char* name : PanelTour::PAGE_BUTTONS)
+        if (FindShownButton(name)) return name;
+    return nullptr;
+}
 
 bool IsResultMenu(const StageView& view) {
     using PHASE = StageManager::PHASE;
@@ -58,15 +64,16 @@ PanelTour::Step PanelTour::Next(const StageView& view) {
                 return {};
             }
             if (++m_frames < LOOK_FRAMES) return {nullptr, true};
-            Enter(!m_isPageTurned && FindShownButton(NEXT_PAGE_BUTTON) ? State::Turning : State::Closing);
+            m_pageButton = m_isPageTurned ? nullptr : ShownPageButton();
+            Enter(m_pageButton ? State::Turning : State::Closing);
             return Next(view);
         case State::Turning:
-            if (m_isPressed || !FindShownButton(NEXT_PAGE_BUTTON)) {
+            if (m_isPressed || !FindShownButton(m_pageButton)) {
                 m_isPageTurned = true;
                 Enter(State::Looking);
                 return {nullptr, true};
             }
-            return {NEXT_PAGE_BUTTON};
+            return {m_pageButton};
         case State::Closing:
             if (!isPanelOpen) {
                 Finish(true);

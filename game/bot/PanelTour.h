@@ -1,7 +1,7 @@
 #pragma once
 // PanelTour: the bot's visit of the menus (--tour). On the result menu it opens each side panel the
 // end buttons lead to, once per session, in a fixed order: it looks at the panel a while, turns a
-// page where the panel has pages, and closes it; a panel whose button the lessons keep locked waits
+// page where the panel has pages (or a tab), and closes it; a panel whose button the lessons keep locked waits
 // for a later result. It only says which button to tap; the bot's finger taps it.
 #include <array>
 #include <cstddef>
@@ -13,8 +13,10 @@ struct StageView;
 class PanelTour {
 public:
     // The end buttons that open a side panel, in the order visited.
-    static constexpr std::array<const char*, 5> PANEL_BUTTONS{"CollectionButton", "ShopButton", "DressButton", "SettingButton",
-                                                              "ShareButton"};
+    static constexpr std::array<const char*, 6> PANEL_BUTTONS{"CollectionButton", "ShopButton", "DressButton",
+                                                              "SettingButton",    "ShareButton", "RankingButton"};
+    // Buttons that show another page of an open panel: the collection's arrow, the leaderboard's second tab.
+    static constexpr std::array<const char*, 2> PAGE_BUTTONS{"NextPageButton", "Tab1"};
     // Frames to look at an open panel (and at each page turned to) before going on.
     static constexpr int LOOK_FRAMES = 90;
 
@@ -43,6 +45,7 @@ private:
     int m_frames = 0;
     bool m_isPressed = false;
     bool m_isPageTurned = false;
+    const char* m_pageButton = nullptr;  // the page button being pressed
 };
 
 }  // namespace vellomir

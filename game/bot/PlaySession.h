@@ -31,6 +31,8 @@ public:
     int Finish();
 
     const RunRecorder& recorder() const { return m_recorder; }
+    // The bot, once UseBot has put it on a backend.
+    const AutoplayBot* bot() const { return m_bot.get(); }
     std::uint64_t frames() const { return m_frames; }
 
 private:

@@ -1,5 +1,5 @@
-// The bot's tour (--tour): through touches only it opens every side panel of the result menu once,
-// turns the collection's page, closes each, and plays on. (The first lessons lead it to the shop
+// The bot's tour (--tour): through touches only it opens every side panel of the result menu and
+// the leaderboard once, turns the collection's page, closes each, and plays on. (The first lessons lead it to the shop
 // besides.)
 #include <gtest/gtest.h>
 
@@ -45,6 +45,7 @@ TEST(Tour, OpensEverySidePanelOnceTurnsTheCollectionsPageAndPlaysOn) {
         if (panel != static_cast<int>(MenuUIManager::Panel::Shop)) EXPECT_EQ(count, 1) << "panel " << panel << " once";
     EXPECT_EQ(wasOpen, -1) << "and closed";
     EXPECT_TRUE(isPageTurned);
+    EXPECT_EQ(session.bot()->tour()->visited(), PanelTour::PANEL_BUTTONS.size()) << "the leaderboard too";
 }
 
 }  // namespace
