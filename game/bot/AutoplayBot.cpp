@@ -41,8 +41,9 @@ engine::PointerSample AutoplayBot::Next() {
     if (auto tap = TapButton("SkipButton")) return *tap;
     if (auto tap = TapButton("PresentButton")) return *tap;
     if (auto tap = TapButton("MovieButton")) return *tap;
-    if (auto tap = TapAt(m_dress.Next(view))) return *tap;
+    // The tour before the dresses, so a dress panel it opened is its to look at and close.
     if (auto tour = Tour(view)) return *tour;
+    if (auto tap = TapAt(m_dress.Next(view))) return *tap;
     if (auto tap = TapButton("CloseButton")) return *tap;
     if (view.isStage && (view.phase == static_cast<int>(StageManager::PHASE::RESULT_END) ||
                          view.phase == static_cast<int>(StageManager::PHASE::END)))
