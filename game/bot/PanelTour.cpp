@@ -6,11 +6,10 @@
 namespace vellomir {
 namespace {
 
-constexpr const char* CLOSE_BUTTON = "CloseButton";
-
-// The open panel's first page button, or none.
-const char* ShownPageButton() {
-    for (const char* name : PanelTour::PAGE_BUTTONS)
+// The first of names whose button is up, or none.
+template <std::size_t N>
+const char* FirstShown(const std::array<const char*, N>& names) {
+    for (const char* name : names)
         if (FindShownButton(name)) return name;
     return nullptr;
 }
@@ -39,7 +38,8 @@ void PanelTour::Finish(bool isVisited) {
 PanelTour::Step PanelTour::Next(const StageView& view) {
     if (isDone()) return {};
     const char* button = PANEL_BUTTONS[m_next];
-    const bool isPanelOpen = FindShownButton(CLOSE_BUTTON).has_value();
+    const char* close = FirstShown(CLOSE_BUTTONS);
+    const bool isPanelOpen = close != nullptr;
     switch (m_state) {
         case State::Choosing:
             // On the result menu with the next panel's button usable: go there.
@@ -64,7 +64,7 @@ PanelTour::Step PanelTour::Next(const StageView& view) {
                 return {};
             }
             if (++m_frames < LOOK_FRAMES) return {nullptr, true};
-            m_pageButton = m_isPageTurned ? nullptr : ShownPageButton();
+            m_pageButton = m_isPageTurned ? nullptr : FirstShown(PAGE_BUTTONS);
             Enter(m_pageButton ? State::Turning : State::Closing);
             return Next(view);
         case State::Turning:
@@ -79,7 +79,7 @@ PanelTour::Step PanelTour::Next(const StageView& view) {
                 Finish(true);
                 return {};
             }
-            return {CLOSE_BUTTON};
+            return {close};
     }
     return {};
 }

@@ -15,6 +15,8 @@ public:
     // The end buttons that open a side panel, in the order visited.
     static constexpr std::array<const char*, 6> PANEL_BUTTONS{"CollectionButton", "ShopButton", "DressButton",
                                                               "SettingButton",    "ShareButton", "RankingButton"};
+    // Buttons that close an open panel: the side panels' and the share screen's way back.
+    static constexpr std::array<const char*, 2> CLOSE_BUTTONS{"CloseButton", "BackButton"};
     // Buttons that show another page of an open panel: the collection's arrow, the leaderboard's second tab.
     static constexpr std::array<const char*, 2> PAGE_BUTTONS{"NextPageButton", "Tab1"};
     // Frames to look at an open panel (and at each page turned to) before going on.
