@@ -32,9 +32,14 @@ void SetMenuPicture(engine::Image& image, const char* name) {
 
 void GameServiceScreens::BuildAchievementScreen(engine::Transform& canvas) {
     engine::Ref<GameServiceScreens> self(this);
-    const Frame frame = BuildFrame(canvas, "AchievementScreen", "achievement", [self] {
-        if (self) self->Close();
-    });
+    const Frame frame = BuildFrame(
+        canvas, "AchievementScreen", "ranking",
+        [self] {
+            if (self) self->Show(LocalGameService::Screen::Leaderboards);
+        },
+        [self] {
+            if (self) self->Close();
+        });
     m_achievementRoot = frame.root;
     m_achievementHeading = frame.heading;
     m_achievementCount = frame.subheading;

@@ -1,7 +1,7 @@
 #pragma once
 // GameServicePanel: the frame both games-service screens share: a dimmed cover that takes every
-// touch, the purple menu plate, the screen's picture and heading, and the close button at its top
-// right (which also answers Back). Private to GameServiceScreens.
+// touch, the purple menu plate, the heading, the button to the other screen at its top left and the
+// close button at its top right (which also answers Back). Private to GameServiceScreens.
 #include <functional>
 #include <string>
 
@@ -30,7 +30,9 @@ struct Frame {
 // A nine-slice plate of the menu atlas (its picture arrives when it starts).
 engine::Image& Plate(ui::Piece piece, const char* sprite, engine::Color color = engine::colors::WHITE);
 
-// The frame of a screen called name, with the menu atlas's picture; onClose runs on its close button.
-Frame BuildFrame(engine::Transform& canvas, const std::string& name, const char* picture, std::function<void()> onClose);
+// The frame of a screen called name: onOther runs on the button (with the menu atlas's picture of
+// the other screen) at its top left, onClose on its close button.
+Frame BuildFrame(engine::Transform& canvas, const std::string& name, const char* otherPicture, std::function<void()> onOther,
+                 std::function<void()> onClose);
 
 }  // namespace vellomir::game_service_panel

@@ -3,7 +3,8 @@
 // (the menu atlas's plates): the leaderboard, one tab per board with its best entries and their
 // dates, the player's best marked and the entry of the last run called new; and the achievements,
 // each with its unlock date, the locked ones greyed. They live on the application object over
-// every scene, and while they live they are the service's presenter (GSCManager shows them).
+// every scene, and while they live they are the service's presenter (GSCManager shows them). Each
+// screen leads to the other by the button at its top left.
 #include <array>
 
 #include "engine/core/Component.h"

@@ -21,9 +21,14 @@ constexpr float TAB_Y = 385.0f, TITLE_Y = 315.0f, FIRST_ROW_Y = 245.0f, ROW_STEP
 
 void GameServiceScreens::BuildBoardScreen(engine::Transform& canvas) {
     engine::Ref<GameServiceScreens> self(this);
-    const Frame frame = BuildFrame(canvas, "LeaderboardScreen", "ranking", [self] {
-        if (self) self->Close();
-    });
+    const Frame frame = BuildFrame(
+        canvas, "LeaderboardScreen", "achievement",
+        [self] {
+            if (self) self->Show(LocalGameService::Screen::Achievements);
+        },
+        [self] {
+            if (self) self->Close();
+        });
     m_boardRoot = frame.root;
     m_boardHeading = frame.heading;
     m_boardPlayer = frame.subheading;

@@ -10,7 +10,9 @@
 
 #include "game/hud/OffscreenHud.h"
 #include "game/menu/GameServiceScreens.h"
+#include "game/save/SaveDataManager.h"
 #include "game/services/GSCManager.h"
+#include "game/sound/SoundManager.h"
 
 namespace vellomir {
 namespace {
@@ -23,6 +25,8 @@ protected:
     void SetUp() override {
         OffscreenHud::SetUp();
         engine::GameObject& app = engine::FindObjectOfType<AtlasManager>()->gameObject();
+        app.AddComponent<SaveDataManager>();  // the buttons' click reads the sound switch
+        app.AddComponent<SoundManager>();
         m_gsc = &app.AddComponent<GSCManager>();
         m_gsc->service().SetClock([this] { return m_time += 3600; });
         m_screens = &GameServiceScreens::Build(app.transform());
@@ -81,9 +85,13 @@ TEST_P(LeaderboardPixels, TheBestIsMarkedAndTheListEndsWithTheEntries) {
     EXPECT_TRUE(Purple(At({-290.0f, 245.0f})));
     EXPECT_TRUE(Gold(At({196.0f, 385.0f})));
 
-    // The achievements: the first card unlocked on white, the second locked in grey.
+    // The achievements, by the leaderboard's button to them: the first card unlocked on white, the
+    // second locked in grey.
     m_gsc->ReportAchievement(GSCManager::AchievementType::Welcome);
-    m_gsc->ShowAchievement();
+    for (engine::Button* button : m_screens->m_boardRoot->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject().name() == "OtherScreenButton") button->Click();
+    ASSERT_TRUE(m_screens->m_achievementRoot->activeSelf());
+    EXPECT_FALSE(m_screens->m_boardRoot->activeSelf());
     Capture("achievements");
     EXPECT_TRUE(WhitePlate(At({-20.0f, 405.0f}))) << "Welcome is unlocked";
     EXPECT_TRUE(Grey(At({-20.0f, 321.0f}))) << "Stage 12 clear is locked";
