@@ -42,7 +42,7 @@ engine::Button& LabelButton(engine::Transform& parent, const char* name, glm::ve
 }
 
 void BuildRecords(engine::Transform& panel, UISNSHelper& view) {
-    engine::Image& card = ui::Piece(panel, "SimpleScore").At({0.0f, 120.0f}).Size({560.0f, 600.0f}).Image(CARD);
+    engine::Image& card = ui::Piece(panel, "SimpleScore").At({0.0f, 90.0f}).Size({560.0f, 600.0f}).Image(CARD);
     view.m_simpleScoreRoot = &card.gameObject();
     engine::Text& title = ui::Piece(card.transform(), "Title").At({0.0f, 245.0f}).Size({520.0f, 70.0f}).Text("", 44, GOLD);
     LocalizedLabel::Attach(title, Production::LABEL_RECORDS);
@@ -116,8 +116,9 @@ void BuildPictureMode(engine::Transform& panel, UISNSHelper& view) {
 void BuildConfirm(engine::Transform& panel, UISNSHelper& view) {
     engine::Image& cover = ui::Piece(panel, "Confirm").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.8f});
     view.m_confirmRoot = &cover.gameObject();
-    ui::Piece(cover.transform(), "Frame").At({0.0f, 90.0f}).Size(UISNSHelper::CONFIRM_PICTURE_SIZE + glm::vec2(16.0f)).Image(GOLD);
-    view.m_picture = &ui::Piece(cover.transform(), "Shot").At({0.0f, 90.0f}).Size(UISNSHelper::CONFIRM_PICTURE_SIZE).RawImage(nullptr);
+    engine::Image& frame = ui::Piece(cover.transform(), "Frame").At({0.0f, 90.0f}).Size(UISNSHelper::CONFIRM_PICTURE_SIZE + glm::vec2(16.0f)).Image(GOLD);
+    // The picture sits in its frame's border; ShowConfirm fits the frame to the picture's shape.
+    view.m_picture = &ui::Piece(frame.transform(), "Shot").Fill().Size({-16.0f, -16.0f}).RawImage(nullptr);
     engine::Button& back = LabelButton(cover.transform(), "ConfirmBackButton", {-150.0f, BOTTOM + 20.0f}, Production::LABEL_BACK,
                                        Press<&StageSNSManager::OnPushShareBack>);
     back.AnswerCommand(engine::Command::Back);
@@ -134,7 +135,7 @@ engine::GameObject& BuildSharePanel(engine::Transform& menuRoot, MenuUIManager& 
     menuRoot.gameObject().AddComponent<StageSNSManager>();
     engine::Transform& panel = ui::Piece(menuRoot, "SharePanel").Fill().Rect().transform();
     auto& view = panel.gameObject().AddComponent<UISNSHelper>();
-    engine::Text& time = ui::Piece(panel, "ScreenTime").At({0.0f, 470.0f}).Size({640.0f, 56.0f}).Text("", 36);
+    engine::Text& time = ui::Piece(panel, "ScreenTime").At({0.0f, 440.0f}).Size({640.0f, 56.0f}).Text("", 36);
     ui::AddOutline(time, 2.0f, INK);
     view.m_screenTimeText = &time;
     BuildSimple(panel, view);

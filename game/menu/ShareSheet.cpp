@@ -50,18 +50,18 @@ ShareSheet& ShareSheet::Build(engine::Transform* parent) {
     auto& sheet = canvas.gameObject().AddComponent<ShareSheet>();
     engine::Image& cover = ui::Piece(canvas.transform(), "Sheet").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.7f});
     sheet.m_sheet = &cover.gameObject();
-    engine::Transform& card = ui::Piece(cover.transform(), "Card").At({0.0f, -40.0f}).Size({640.0f, 1020.0f}).Image(CARD).transform();
-    engine::Text& title = ui::Piece(card, "Title").At({0.0f, 450.0f}).Size({600.0f, 70.0f}).Text("", 48, GOLD);
+    engine::Transform& card = ui::Piece(cover.transform(), "Card").At({0.0f, -40.0f}).Size({580.0f, 1020.0f}).Image(CARD).transform();
+    engine::Text& title = ui::Piece(card, "Title").At({0.0f, 450.0f}).Size({540.0f, 70.0f}).Text("", 48, GOLD);
     LocalizedLabel::Attach(title, Production::LABEL_SHARE);
     ui::AddOutline(title, 2.0f, {0.0f, 0.0f, 0.0f, 1.0f});
-    sheet.m_thumbnail = &ui::Piece(card, "Thumbnail").At({-150.0f, 210.0f}).Size({225.0f, 400.0f}).RawImage(nullptr);
-    sheet.m_text = &ui::Piece(card, "Message").At({130.0f, 210.0f}).Size({330.0f, 400.0f}).Text("", 20, engine::colors::WHITE,
+    sheet.m_thumbnail = &ui::Piece(card, "Thumbnail").At({-140.0f, 210.0f}).Size({225.0f, 400.0f}).RawImage(nullptr);
+    sheet.m_text = &ui::Piece(card, "Message").At({125.0f, 210.0f}).Size({290.0f, 400.0f}).Text("", 20, engine::colors::WHITE,
                                                                                              engine::Text::Alignment::UpperLeft);
-    constexpr glm::vec2 WIDE{520.0f, 96.0f};
+    constexpr glm::vec2 WIDE{500.0f, 96.0f};
     sheet.m_saveButton = &LabelButton(card, "SaveButton", {0.0f, -60.0f}, WIDE, Production::SHEET_SAVE_PICTURE, Press<&ShareSheet::OnPushSave>);
     sheet.m_copyButton = &LabelButton(card, "CopyButton", {0.0f, -170.0f}, WIDE, Production::SHEET_COPY_TEXT, Press<&ShareSheet::OnPushCopy>);
     sheet.m_openButton = &LabelButton(card, "OpenButton", {0.0f, -280.0f}, WIDE, Production::SHEET_OPEN_FOLDER, Press<&ShareSheet::OnPushOpen>);
-    sheet.m_status = &ui::Piece(card, "Status").At({0.0f, -375.0f}).Size({600.0f, 90.0f}).Text("", 22, GOLD);
+    sheet.m_status = &ui::Piece(card, "Status").At({0.0f, -375.0f}).Size({540.0f, 90.0f}).Text("", 22, GOLD);
     engine::Button& close = LabelButton(card, "CloseButton", {0.0f, -455.0f}, {240.0f, 80.0f}, Production::POLYCY_DIALOG_CLOSE,
                                         Press<&ShareSheet::OnPushClose>);
     close.AnswerCommand(engine::Command::Back);

@@ -110,12 +110,16 @@ void UISNSHelper::ShowConfirm(bool isShow, std::shared_ptr<engine::Texture> tex)
     Show(m_screenTimeText, !isShow);
     engine::RawImage* picture = m_picture.Get();
     if (!picture) return;
-    // The picture keeps its shape inside the confirmation's frame.
-    if (tex && tex->width() > 0 && tex->height() > 0) {
+    // The picture keeps its shape: its frame (the parent, a border around it) takes the picture's
+    // size scaled into CONFIRM_PICTURE_SIZE.
+    engine::Transform* frame = picture->transform().parent();
+    auto* frameRect = frame ? frame->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* pictureRect = picture->gameObject().GetComponent<engine::RectTransform>();
+    if (tex && tex->width() > 0 && tex->height() > 0 && frameRect && pictureRect) {
         const float scale = std::min(CONFIRM_PICTURE_SIZE.x / static_cast<float>(tex->width()),
                                      CONFIRM_PICTURE_SIZE.y / static_cast<float>(tex->height()));
-        if (auto* rect = picture->gameObject().GetComponent<engine::RectTransform>())
-            rect->SetSize(glm::vec2(tex->size()) * scale);
+        const glm::vec2 border = -pictureRect->sizeDelta();
+        frameRect->SetSize(glm::vec2(tex->size()) * scale + border);
     }
     picture->SetTexture(std::move(tex));
 }

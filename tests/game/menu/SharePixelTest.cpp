@@ -1,6 +1,7 @@
 // The share screen drawn by the desktop renderer offscreen after a real run: the record panel over
-// the stage and its buttons in the simple mode. With VELLOMIR_SHARE_SHOTS naming a folder it also
-// writes the simple mode, the picture mode, the confirmation and the share sheet there as PNG.
+// the stage and its buttons in the simple mode, on a 9:16 and a taller screen. With
+// VELLOMIR_SHARE_SHOTS naming a folder it also writes the simple mode, the picture mode, the
+// confirmation and the share sheet there as PNG.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,17 +24,25 @@
 namespace vellomir {
 namespace {
 
-constexpr glm::ivec2 WINDOW{360, 640};
+struct Shape {
+    const char* name;
+    glm::ivec2 window;
+};
 
-// A pixel at a virtual position (720 x 1280, origin at the centre, y up) of the 9:16 window.
-glm::ivec4 PixelAt(const std::vector<std::uint8_t>& rgba, glm::vec2 virtualAt) {
-    const int x = static_cast<int>((virtualAt.x + 360.0f) * WINDOW.x / 720.0f);
-    const int y = static_cast<int>((640.0f - virtualAt.y) * WINDOW.y / 1280.0f);
-    const std::size_t at = (static_cast<std::size_t>(y) * WINDOW.x + x) * 4;
+// A pixel at a virtual position (720 units wide, origin at the centre, y up) of a window at least
+// as tall as 9:16 (the menu fits its width there).
+glm::ivec4 PixelAt(const std::vector<std::uint8_t>& rgba, glm::ivec2 window, glm::vec2 virtualAt) {
+    const float scale = static_cast<float>(window.x) / 720.0f;
+    const int x = static_cast<int>((virtualAt.x + 360.0f) * scale);
+    const int y = static_cast<int>(static_cast<float>(window.y) / 2.0f - virtualAt.y * scale);
+    const std::size_t at = (static_cast<std::size_t>(y) * window.x + x) * 4;
     return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
-TEST(SharePixels, TheSimpleModeShowsTheRecordPanelOverTheStageAndItsButtons) {
+class SharePixels : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(SharePixels, TheSimpleModeShowsTheRecordPanelOverTheStageAndItsButtons) {
+    const glm::ivec2 WINDOW = GetParam().window;
     engine::SdlBackendOptions options;
     options.offscreen = true;
     options.windowSize = WINDOW;
@@ -58,6 +67,7 @@ TEST(SharePixels, TheSimpleModeShowsTheRecordPanelOverTheStageAndItsButtons) {
     }
     {
         engine::Runtime runtime(window, {dataDir, 1});
+        runtime.Frame();  // the window's size reaches Input before the menus are fitted to it
         RegisterGame();
         LoadFirstScene(SceneId::Stage);
         ASSERT_TRUE(runUntil(runtime, [] { return StageManager::IsValid() && StageManager::I()->phase() == StageManager::PHASE::START; }));
@@ -75,12 +85,12 @@ TEST(SharePixels, TheSimpleModeShowsTheRecordPanelOverTheStageAndItsButtons) {
         const std::vector<std::uint8_t> simple = window.CaptureFrame();
         ASSERT_EQ(simple.size(), static_cast<std::size_t>(WINDOW.x) * WINDOW.y * 4);
         // The record card: its deep violet over the dark stage, lighter in blue than in red.
-        const glm::ivec4 card = PixelAt(simple, {-200.0f, 0.0f});
+        const glm::ivec4 card = PixelAt(simple, WINDOW, {-200.0f, 0.0f});
         EXPECT_GT(card.b, card.r) << card.r << "," << card.g << "," << card.b;
         EXPECT_GT(card.b, 30);
         EXPECT_LT(card.r, 90);
         // The share button's white plate at the bottom right, the title's gold letters at the card's top.
-        const glm::ivec4 plate = PixelAt(simple, {250.0f - 60.0f, -500.0f + 40.0f});
+        const glm::ivec4 plate = PixelAt(simple, WINDOW, {250.0f - 60.0f, -500.0f + 40.0f});
         EXPECT_GT(plate.r + plate.g + plate.b, 600) << plate.r << "," << plate.g << "," << plate.b;
 
         const char* folder = std::getenv("VELLOMIR_SHARE_SHOTS");
@@ -88,7 +98,7 @@ TEST(SharePixels, TheSimpleModeShowsTheRecordPanelOverTheStageAndItsButtons) {
         auto save = [&](const char* name) {
             for (int frame = 0; frame < 3; ++frame) runtime.Frame();
             const std::vector<std::uint8_t> png = window.CapturePng();
-            std::ofstream(std::filesystem::path(folder) / (std::string(name) + ".png"), std::ios::binary)
+            std::ofstream(std::filesystem::path(folder) / (std::string(name) + "_" + GetParam().name + ".png"), std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         };
         save("share_simple");
@@ -106,6 +116,9 @@ TEST(SharePixels, TheSimpleModeShowsTheRecordPanelOverTheStageAndItsButtons) {
     engine::EventSystem::Reset();
     std::filesystem::remove_all(dataDir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SharePixels, ::testing::Values(Shape{"9x16", {360, 640}}, Shape{"9x19_5", {360, 780}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vellomir
