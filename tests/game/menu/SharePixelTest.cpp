@@ -1,7 +1,7 @@
 // The share screen drawn by the desktop renderer offscreen after a real run: the record panel over
 // the stage and its buttons in the simple mode, on a 9:16 and a taller screen. With
-// VELLOMIR_SHARE_SHOTS naming a folder it also writes the simple mode, the picture mode, the
-// confirmation and the share sheet there as PNG.
+// VELLOMIR_HUD_SHOTS naming a folder it also writes the simple mode, the picture mode, the
+// confirmation and the share sheet there as PNG (share_*_9x16.png, share_*_9x19_5.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,7 +93,7 @@ TEST_P(SharePixels, TheSimpleModeShowsTheRecordPanelOverTheStageAndItsButtons) {
         const glm::ivec4 plate = PixelAt(simple, WINDOW, {250.0f - 60.0f, -500.0f + 40.0f});
         EXPECT_GT(plate.r + plate.g + plate.b, 600) << plate.r << "," << plate.g << "," << plate.b;
 
-        const char* folder = std::getenv("VELLOMIR_SHARE_SHOTS");
+        const char* folder = std::getenv("VELLOMIR_HUD_SHOTS");
         if (!folder) return;
         auto save = [&](const char* name) {
             for (int frame = 0; frame < 3; ++frame) runtime.Frame();
@@ -110,8 +110,8 @@ TEST_P(SharePixels, TheSimpleModeShowsTheRecordPanelOverTheStageAndItsButtons) {
         save("share_confirm");
         StageSNSManager::I()->OnPushShareOK();
         save("share_sheet");
-        ShareSheet::I()->OnPushSave();
-        save("share_sheet_saved");
+        ShareSheet::I()->OnPushCopy();  // (saving would write into the player's pictures folder)
+        save("share_sheet_copied");
     }
     engine::EventSystem::Reset();
     std::filesystem::remove_all(dataDir);
