@@ -41,6 +41,12 @@ void MenuUIManager::SetDressSelect(int selectId) {
     if (UIDressHelper* panel = m_dressHelper.Get()) panel->SetSelect(selectId);
 }
 
+void MenuUIManager::SetupDress(int itemNum, int offset, int selectId, std::span<const int> itemOpens,
+                               std::span<const int> openStarNum, int limitedType, const UIDressItem::PushHandler& onPushItem) {
+    if (UIDressHelper* panel = m_dressHelper.Get())
+        panel->Setup(itemNum, offset, selectId, itemOpens, openStarNum, limitedType, onPushItem);
+}
+
 void MenuUIManager::OneGameEndStart() {
     UIEndButtonHelper* row = m_endButtonHelper.Get();
     if (!row) return;

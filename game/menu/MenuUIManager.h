@@ -40,6 +40,9 @@ public:
     // The star count the panel shows.
     void SetDress(int star);
     void SetDressSelect(int selectId);
+    void SetupDress(int itemNum, int offset, int selectId, std::span<const int> itemOpens, std::span<const int> openStarNum,
+                    int limitedType, const UIDressItem::PushHandler& onPushItem);
+
     // --- The collection ---
     void ShowCollection(bool isShow) { ShowPanel(Panel::Collection, isShow); }
     // Forwards to the collection panel.

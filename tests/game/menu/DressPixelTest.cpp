@@ -29,9 +29,9 @@ TEST_P(DressPixels, WornFramedLockedPricedByReachOwnedPatternedAndTheStars) {
     UIDressHelper& panel = *MenuUIManager::I()->m_dressHelper.Get();
     std::array<int, 200> opens{};
     opens[0] = opens[1] = 1;
-    panel.SetDress(2);
-    panel.Setup(StageDressManager::DefaultDressItemNum, 0, 1, opens, StageDressManager::openStarNums, UIDressHelper::LIMITED_NONE,
-                nullptr);
+    MenuUIManager::I()->SetDress(2);
+    MenuUIManager::I()->SetupDress(StageDressManager::DefaultDressItemNum, 0, 1, opens, StageDressManager::openStarNums,
+                                   UIDressHelper::LIMITED_NONE, nullptr);
     MenuUIManager::I()->ShowDrassMenu(true);
     for (int i = 0; i < 3; ++i) runtime->Frame();
     pixels = backend->CaptureFrame();
