@@ -196,6 +196,16 @@ TEST_F(DressTest, AnOwnedEventDressListsItsRowWithTheOthersEndedAndCannotBePress
     EXPECT_TRUE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Dress));
 }
 
+TEST_F(DressTest, GroupsAddedWithoutARebuildStopAtTheTwoHundredSlots) {
+    const std::span<const int> opens(Save().dressItemOpen());
+    for (int build = 0; build < 12; ++build)  // 21 slots taken at set-up, 18 a build
+        Panel().Setup(StageDressManager::DefaultDressItemNum, 0, 0, opens, StageDressManager::openStarNums,
+                      UIDressHelper::LIMITED_NONE, nullptr);
+    EXPECT_EQ(Panel().itemCount(), UIDressHelper::ItemNum);
+    MenuManager::I()->SetupDress(nullptr, nullptr);
+    EXPECT_EQ(Panel().itemCount(), 2 + 1 + 18) << "a set-up starts again from nothing";
+}
+
 TEST(DressTables, ThePreviewConeIsFortyFiveTimesTheFactorAndOneOutsideTheTable) {
     for (const auto& [id, angle] : {std::pair{-1, 45.0f}, {0, 45.0f}, {2, 45.0f * 0.8f}, {62, 45.0f * 1.2f}, {63, 45.0f}}) {
         SCOPED_TRACE(id);
