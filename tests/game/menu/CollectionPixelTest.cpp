@@ -1,8 +1,8 @@
 // The collection panel drawn by the desktop renderer offscreen (software renderer) on 9:16, 9:19.5
 // and 3:4 screens: a defeated kind shows its picture and its three lines, a kind never defeated the
 // question mark and its one line, the records under the cards. With VELLOMIR_HUD_SHOTS set to a
-// folder the frames are saved (collection_<screen>.png and collection_page2_<screen>.png; the 9:16
-// and 9:19.5 ones are the pictures of docs/images).
+// folder the frames are saved (collection_, collection_page2_ and, in Japanese, collection_ja_
+// followed by the screen; the 9:16 and 9:19.5 ones are the pictures of docs/images).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/StageMenuBuilder.h"
 #include "game/menu/UIPager.h"
-#include "game/save/SaveRecord.h"
+#include "game/save/SaveDataManager.h"
 #include "game/hud/OffscreenHud.h"
 
 namespace vellomir {
@@ -55,14 +55,18 @@ bool Green(glm::ivec4 p) { return p.g > 150 && p.r < 140 && p.b < 170; }
 
 TEST_P(CollectionPixels, DefeatedKindsShowPictureAndCountTheOthersTheQuestionMark) {
     engine::RegisterTextureLoader();
+    SaveDataManager& save = engine::GameObject::Create("SaveData").AddComponent<SaveDataManager>();
+    save.enemyDeathNum()[0] = 12;   // John
+    save.enemyDeathNum()[2] = 3;    // Lucy
+    save.enemyDeathNum()[5] = 140;  // Bob
+    save.enemyDeathNum()[9] = 1;    // Bat, on the second page
+    save.maxScore() = 98765;
+    save.maxEnemyCount() = 321;
+    save.maxCombo() = 45;
+    save.maxBonusNum() = 6;
+    save.language() = 1;
     MenuUIManager& menu = BuildStageMenu(nullptr);
-    std::array<std::int64_t, SaveRecord::ENEMY_DEATH_NUM_NUM> counts{};
-    counts[0] = 12;   // John
-    counts[2] = 3;    // Lucy
-    counts[5] = 140;  // Bob
-    counts[9] = 1;    // Bat, on the second page
-    menu.SetupCollect(Production::CollectDataTable(), counts, 98765, 321, 45, 6);
-    MenuManager::I()->OnPushCollection();
+    MenuManager::I()->OnPushCollection();  // written from the save as it opens
     for (int i = 0; i < 3; ++i) runtime->Frame();
     pixels = backend->CaptureFrame();
     SaveForALook("collection");
@@ -80,9 +84,15 @@ TEST_P(CollectionPixels, DefeatedKindsShowPictureAndCountTheOthersTheQuestionMar
     EXPECT_TRUE(Any(canvas, {-70.0f, -397.0f}, {50.0f, 10.0f}, White)) << "the best score";
     EXPECT_TRUE(Any(canvas, {278.0f, 551.0f}, {40.0f, 40.0f}, Green)) << "the close button's plate";
 
-    menu.m_colectionHelper->gameObject().GetComponent<UIPager>()->OnPushNext();
+    UIPager& pager = *menu.m_colectionHelper->gameObject().GetComponent<UIPager>();
+    pager.OnPushNext();
     runtime->Frame();
     SaveForALook("collection_page2");
+    save.language() = 0;
+    pager.ShowPage(0);
+    MenuManager::I()->OnPushCollection();
+    runtime->Frame();
+    SaveForALook("collection_ja");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CollectionPixels,
