@@ -12,7 +12,11 @@ void AtlasLoader::Start() {
         engine::Log::Warning("AtlasLoader on \"" + gameObject().name() + "\" has no image to give \"" + m_spriteName + "\"");
         return;
     }
-    if (auto atlas = AtlasManager::I()->GetAtlas(m_fileName)) image->SetSprite(atlas->GetSprite(m_spriteName));
+    const auto atlas = AtlasManager::I()->GetAtlas(m_fileName);
+    if (!atlas) return;
+    image->SetSprite(atlas->GetSprite(m_spriteName));
+    // A framed picture keeps its corners at any size, as a picture named in the scene does.
+    if (image->sprite() && image->sprite()->HasBorder()) image->SetType(engine::Image::Type::Sliced);
 }
 
 }  // namespace vellomir

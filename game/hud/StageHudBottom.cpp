@@ -2,6 +2,7 @@
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
 #include "game/services/Production.h"
+#include "game/ui_kit/LocalizedLabel.h"
 
 namespace vellomir::stage_hud {
 
@@ -92,7 +93,8 @@ void BuildPrompts(StageHudParts& parts, engine::Transform& group) {
     engine::Text& label = ui::Piece(touch.transform(), "Label")
                               .At({0.0f, -100.0f})
                               .Size({400.0f, 56.0f})
-                              .Text(std::string(Production::LABEL_TOUCH()), 44);
+                              .Text("", 44);
+    ui::Localize(label, Production::LABEL_TOUCH);
     ui::AddOutline(label, 2.0f, OUTLINE);
     parts.m_touch = &touch.gameObject();
 
@@ -100,7 +102,8 @@ void BuildPrompts(StageHudParts& parts, engine::Transform& group) {
         ui::Piece(group, "ReturnToPlay")
             .At({0.0f, -390.0f})
             .Size({600.0f, 64.0f})
-            .Text(std::string(Production::LABEL_TOUCH_TO_PLAY()), 44);
+            .Text("", 44);
+    ui::Localize(back, Production::LABEL_TOUCH_TO_PLAY);
     ui::AddOutline(back, 2.0f, OUTLINE);
     auto& blink = back.gameObject().AddComponent<UISinCurveAlphaAnim>();
     blink.m_totalTime = 1.2f;

@@ -6,8 +6,10 @@
 #include "engine/ui/RawImage.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
+#include "game/services/Production.h"
 #include "game/ui_anim/UILinearAlphaAnim.h"
 #include "game/ui_anim/UILinearScaleAnim.h"
+#include "game/ui_kit/LocalizedLabel.h"
 
 namespace vellomir::stage_hud {
 
@@ -67,7 +69,7 @@ void BuildBonusBanner(StageHudParts& parts, engine::Transform& canvas) {
     }
     engine::RectTransform& info = ui::Piece(root.transform(), "Info").At({0.0f, -86.0f}).Size({600.0f, 48.0f}).Rect();
     engine::Text& infoText =
-        ui::Piece(info.transform(), "Text").Size({600.0f, 48.0f}).Text("DAMAGE & SCORE x2", 34);
+        ui::Localize(ui::Piece(info.transform(), "Text").Size({600.0f, 48.0f}).Text("", 34), Production::LABEL_BONUS_INFO);
     ui::AddOutline(infoText, 2.0f, OUTLINE);
     parts.m_bonusScoreInfo = &info.gameObject();
     parts.m_bonusStartRoot = &root.gameObject();

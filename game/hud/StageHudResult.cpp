@@ -6,6 +6,8 @@
 #include "game/hud/StageHudBuild.h"
 #include "game/hud/UIMovieButtonHelper.h"
 #include "game/hud/UIResultHelper.h"
+#include "game/services/Production.h"
+#include "game/ui_kit/LocalizedLabel.h"
 
 namespace vellomir::stage_hud {
 
@@ -54,14 +56,17 @@ UIResultHelper& BuildPanel(engine::Transform& canvas, const StageHudButtons& but
     auto& result = root.gameObject().AddComponent<UIResultHelper>();
     result.m_root = &root;
     engine::Transform& panel = Picture(root.transform(), "Panel", "panel_dark").At({0.0f, 180.0f}).Size({620.0f, 560.0f}).Image().transform();
-    engine::Text& title = ui::Piece(panel, "Title").At({0.0f, 225.0f}).Size({560.0f, 80.0f}).Text("RESULT", 60, GOLD);
+    engine::Text& title = ui::Piece(panel, "Title").At({0.0f, 225.0f}).Size({560.0f, 80.0f}).Text("", 60, GOLD);
+    ui::Localize(title, Production::LABEL_RESULT);
     ui::AddOutline(title, 3.0f, OUTLINE);
     BuildRow(result.m_killText, panel, "Kill", "KILL", 125.0f);
     BuildRow(result.m_comboText, panel, "Combo", "MAX COMBO", 50.0f);
     BuildRow(result.m_bonusText, panel, "Bonus", "BONUS", -25.0f);
     // The score is the row that counts: centred, larger, with its own new-best caption.
-    result.m_scoreText.m_title = &ui::Piece(panel, "ScoreTitle").At({-150.0f, -110.0f}).Size({240.0f, 56.0f}).Text("SCORE", 40, CAPTION);
-    result.m_scoreBestMoji = &ui::Piece(panel, "ScoreBestMoji").At({130.0f, -110.0f}).Size({300.0f, 56.0f}).Text("NEW RECORD!", 36, BEST);
+    result.m_scoreText.m_title = &ui::Piece(panel, "ScoreTitle").At({-150.0f, -110.0f}).Size({240.0f, 56.0f}).Text("", 40, CAPTION);
+    ui::Localize(*result.m_scoreText.m_title, Production::LABEL_SCORE);
+    result.m_scoreBestMoji = &ui::Piece(panel, "ScoreBestMoji").At({130.0f, -110.0f}).Size({300.0f, 56.0f}).Text("", 36, BEST);
+    ui::Localize(*result.m_scoreBestMoji, Production::LABEL_NEW_RECORD);
     ui::AddOutline(*result.m_scoreBestMoji, 2.0f, BEST_SHADOW);
     BuildValue(result.m_scoreText, panel, "Score", {0.0f, -195.0f}, {580.0f, 100.0f}, 84, Align::MiddleCenter);
 
@@ -69,7 +74,7 @@ UIResultHelper& BuildPanel(engine::Transform& canvas, const StageHudButtons& but
     engine::Button& skip = Picture(root.transform(), "SkipButton", "gf_pu").At({0.0f, -380.0f}).Size({280.0f, 96.0f}).Button(buttons.onResultSkip);
     skip.AnswerCommand(engine::Command::Submit);
     ApplyUiScale(skip.transform());
-    ui::Piece(skip.transform(), "Label").Size({280.0f, 96.0f}).Text("SKIP  >>", 40);
+    ui::Localize(ui::Piece(skip.transform(), "Label").Size({280.0f, 96.0f}).Text("", 40), Production::LABEL_SKIP);
     result.m_skipButton = &skip;
     return result;
 }
@@ -81,7 +86,8 @@ UIMovieButtonHelper& BuildMovieOffer(engine::Transform& canvas, const StageHudBu
     engine::Image& card = Picture(dim.transform(), "Panel", "panel_dark").At({0.0f, 60.0f}).Size({560.0f, 520.0f}).Image();
     ApplyUiScale(card.transform());
     engine::Transform& panel = card.transform();
-    engine::Text& title = ui::Piece(panel, "Title").At({0.0f, 190.0f}).Size({520.0f, 70.0f}).Text("PRESENT!", 44, GOLD);
+    engine::Text& title = ui::Piece(panel, "Title").At({0.0f, 190.0f}).Size({520.0f, 70.0f}).Text("", 44, GOLD);
+    ui::Localize(title, Production::LABEL_PRESENT);
     ui::AddOutline(title, 2.0f, OUTLINE);
     Picture(panel, "Present", "present").At({0.0f, 70.0f}).Size({140.0f, 140.0f}).Image();
     engine::Button& movie = Picture(panel, "MovieButton", "gf_pu").At({0.0f, -90.0f}).Size({400.0f, 140.0f}).Button(buttons.onMovie);

@@ -6,6 +6,7 @@
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
 #include "game/services/Production.h"
+#include "game/ui_kit/LocalizedLabel.h"
 
 namespace vellomir::stage_hud {
 
@@ -16,9 +17,9 @@ namespace {
 constexpr glm::vec2 PANEL_BUTTON{360.0f, 110.0f};
 
 // A button of the pause menu where the piece puts it, with its label.
-engine::Button& MakePanelButton(ui::Piece piece, std::string_view label, std::function<void()> onClick) {
+engine::Button& MakePanelButton(ui::Piece piece, std::string_view (*label)(int), std::function<void()> onClick) {
     engine::Button& button = piece.Sprite(StageSprite("gf_pu")).Size(PANEL_BUTTON).Button(std::move(onClick));
-    ui::Piece(button.transform(), "Label").Size(PANEL_BUTTON).Text(std::string(label), 44);
+    ui::Localize(ui::Piece(button.transform(), "Label").Size(PANEL_BUTTON).Text("", 44), label);
     return button;
 }
 
@@ -27,10 +28,10 @@ void BuildPauseMenu(StageHudParts& parts, engine::Transform& canvas, const Stage
     engine::Image& panel = ui::Piece(canvas, "PauseMenu").Fill().CatchesTouches().Image({0.04f, 0.04f, 0.1f, 0.85f});
     // Escape, P, Space and Return all go back to the run from here.
     engine::Button& resume = MakePanelButton(ui::Piece(panel.transform(), "Continue").At({0.0f, 100.0f}),
-                                             Production::LABEL_CONTINUE(), buttons.onPauseClose);
+                                             Production::LABEL_CONTINUE, buttons.onPauseClose);
     for (engine::Command key : {engine::Command::Back, engine::Command::Pause, engine::Command::Submit}) resume.AnswerCommand(key);
     engine::Button& giveUp = MakePanelButton(ui::Piece(panel.transform(), "GiveUp").At({0.0f, -80.0f}),
-                                             Production::LABEL_GIVE_UP(), buttons.onPauseGiveUp);
+                                             Production::LABEL_GIVE_UP, buttons.onPauseGiveUp);
     ApplyUiScale(resume.transform());
     ApplyUiScale(giveUp.transform());
     parts.m_pauseMenu = &panel.gameObject();

@@ -126,7 +126,7 @@ void AddDialog(engine::GameObject& root) {
     engine::Text& text = ui::Piece(panel.transform(), "Text").At({0.0f, 50.0f}).Size({500.0f, 220.0f}).Text("", 36);
     auto& dialog = root.AddComponent<AppDialogManager>();
     engine::Button& ok = ui::MakeLabelButton(ui::Piece(panel.transform(), "CloseButton").At({0.0f, -120.0f}).Size({200.0f, 80.0f}),
-                                             std::string(Production::LABEL_OK()), [] { AppDialogManager::I()->OnPushClose(); });
+                                             Production::LABEL_OK, [] { AppDialogManager::I()->OnPushClose(); });
     ok.AnswerCommand(engine::Command::Submit);
     ok.AnswerCommand(engine::Command::Back);
     ApplyUiScale(panel.transform());

@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "game/hud/StageSprites.h"
+#include "game/services/Production.h"
+#include "game/ui_kit/LocalizedLabel.h"
 #include "game/ui_kit/UiPiece.h"
 #include "game/ui_kit/Widgets.h"
 
@@ -35,7 +37,7 @@ HouseAdCards& HouseAdCards::Build(engine::Transform* parent) {
     cards.m_countdown = &ui::Piece(card, "Countdown").At({0.0f, -230.0f}).Size({560.0f, 60.0f}).Text("", 36);
     cards.m_closeButton = &ui::Piece(card, "AdCloseButton").At({0.0f, -330.0f}).Size({260.0f, 96.0f}).ClickSound().Button(
         [&cards] { cards.Close(HouseAdService::Outcome::Watched); }, PLATE);
-    ui::Piece(cards.m_closeButton->transform(), "Label").Size({260.0f, 96.0f}).Text("CLOSE", 40, INK);
+    ui::Localize(ui::Piece(cards.m_closeButton->transform(), "Label").Size({260.0f, 96.0f}).Text("", 40, INK), Production::LABEL_CLOSE);
     cards.m_skipButton = &ui::Piece(card, "AdSkipButton").At({230.0f, 360.0f}).Size({80.0f, 80.0f}).ClickSound().Button(
         [&cards] { cards.Close(HouseAdService::Outcome::Closed); }, PLATE);
     ui::Piece(cards.m_skipButton->transform(), "Label").Size({80.0f, 80.0f}).Text("x", 40, INK);

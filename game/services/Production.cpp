@@ -37,6 +37,25 @@ constexpr LocalizedText RETRY{"もう一度", "RETRY", "再來一次", "再来�
 constexpr LocalizedText OK{"OK", "OK", "確定", "确定"};
 constexpr LocalizedText COLLECTION{"ずかん", "COLLECTION", "圖鑑", "图鉴"};
 constexpr LocalizedText BEST_RECORDS{"ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"};
+constexpr LocalizedText CLOSE_LABEL{"とじる", "CLOSE", "關閉", "关闭"};
+constexpr LocalizedText MENU{"メニュー", "MENU", "選單", "菜单"};
+constexpr LocalizedText SETTING{"設定", "SETTINGS", "設定", "设置"};
+constexpr LocalizedText BGM{"BGM", "MUSIC", "音樂", "音乐"};
+constexpr LocalizedText SE{"効果音", "SOUND", "音效", "音效"};
+constexpr LocalizedText ACHIEVEMENT{"実績", "ACHIEVEMENTS", "成就", "成就"};
+constexpr LocalizedText RANKING{"ランキング", "RANKING", "排行榜", "排行榜"};
+constexpr LocalizedText PRIVACY_POLICY{"プライバシーポリシー", "PRIVACY POLICY", "隱私權政策", "隐私政策"};
+constexpr LocalizedText LANGUAGE{"言語", "LANGUAGE", "語言", "语言"};
+constexpr LocalizedText TITLE{"タイトルへ", "TITLE", "返回標題", "返回标题"};
+constexpr LocalizedText TITLE_DIALOG{"タイトルに戻りますか？", "Return to the title?", "要返回標題畫面嗎？", "要返回标题画面吗？"};
+constexpr LocalizedText COMING_SOON{"準備中", "Coming soon", "即將推出", "即将推出"};
+constexpr LocalizedText RESULT{"リザルト", "RESULT", "結果", "结果"};
+constexpr LocalizedText SCORE{"スコア", "SCORE", "分數", "分数"};
+constexpr LocalizedText NEW_RECORD{"新記録！", "NEW RECORD!", "新紀錄！", "新纪录！"};
+constexpr LocalizedText SKIP{"スキップ  >>", "SKIP  >>", "跳過  >>", "跳过  >>"};
+constexpr LocalizedText PRESENT{"プレゼント！", "PRESENT!", "禮物！", "礼物！"};
+constexpr LocalizedText GET_GOLD{"ゴールドゲット!!", "GET GOLD!!", "獲得金幣!!", "获得金币!!"};
+constexpr LocalizedText BONUS_INFO{"ダメージ＆スコア x2", "DAMAGE & SCORE x2", "傷害＆分數 x2", "伤害＆分数 x2"};
 
 // The share screen and the share sheet.
 constexpr LocalizedText SHARE{"シェア", "SHARE", "分享", "分享"};
@@ -134,6 +153,25 @@ std::string_view Production::LABEL_RETRY(int language) { return RETRY.For(langua
 std::string_view Production::LABEL_OK(int language) { return OK.For(language); }
 std::string_view Production::LABEL_COLLECTION(int language) { return COLLECTION.For(language); }
 std::string_view Production::LABEL_BEST_RECORDS(int language) { return BEST_RECORDS.For(language); }
+std::string_view Production::LABEL_CLOSE(int language) { return CLOSE_LABEL.For(language); }
+std::string_view Production::LABEL_MENU(int language) { return MENU.For(language); }
+std::string_view Production::LABEL_SETTING(int language) { return SETTING.For(language); }
+std::string_view Production::LABEL_BGM(int language) { return BGM.For(language); }
+std::string_view Production::LABEL_SE(int language) { return SE.For(language); }
+std::string_view Production::LABEL_ACHIEVEMENT(int language) { return ACHIEVEMENT.For(language); }
+std::string_view Production::LABEL_RANKING(int language) { return RANKING.For(language); }
+std::string_view Production::LABEL_PRIVACY_POLICY(int language) { return PRIVACY_POLICY.For(language); }
+std::string_view Production::LABEL_LANGUAGE(int language) { return LANGUAGE.For(language); }
+std::string_view Production::LABEL_TITLE(int language) { return TITLE.For(language); }
+std::string_view Production::LABEL_TITLE_DIALOG(int language) { return TITLE_DIALOG.For(language); }
+std::string_view Production::LABEL_COMING_SOON(int language) { return COMING_SOON.For(language); }
+std::string_view Production::LABEL_RESULT(int language) { return RESULT.For(language); }
+std::string_view Production::LABEL_SCORE(int language) { return SCORE.For(language); }
+std::string_view Production::LABEL_NEW_RECORD(int language) { return NEW_RECORD.For(language); }
+std::string_view Production::LABEL_SKIP(int language) { return SKIP.For(language); }
+std::string_view Production::LABEL_PRESENT(int language) { return PRESENT.For(language); }
+std::string_view Production::LABEL_GET_GOLD(int language) { return GET_GOLD.For(language); }
+std::string_view Production::LABEL_BONUS_INFO(int language) { return BONUS_INFO.For(language); }
 
 std::string_view Production::LABEL_SHARE(int language) { return SHARE.For(language); }
 std::string_view Production::LABEL_BACK(int language) { return BACK.For(language); }

@@ -68,6 +68,28 @@ public:
     // The collection panel's title and the heading of the player's best records under it.
     static std::string_view LABEL_COLLECTION(int language = Language());
     static std::string_view LABEL_BEST_RECORDS(int language = Language());
+    // The menus' labels: the close button, the title's menu button, the settings panel's buttons and
+    // its question before the title, a panel still to come.
+    static std::string_view LABEL_CLOSE(int language = Language());
+    static std::string_view LABEL_MENU(int language = Language());
+    static std::string_view LABEL_SETTING(int language = Language());
+    static std::string_view LABEL_BGM(int language = Language());
+    static std::string_view LABEL_SE(int language = Language());
+    static std::string_view LABEL_ACHIEVEMENT(int language = Language());
+    static std::string_view LABEL_RANKING(int language = Language());
+    static std::string_view LABEL_PRIVACY_POLICY(int language = Language());
+    static std::string_view LABEL_LANGUAGE(int language = Language());
+    static std::string_view LABEL_TITLE(int language = Language());
+    static std::string_view LABEL_TITLE_DIALOG(int language = Language());
+    static std::string_view LABEL_COMING_SOON(int language = Language());
+    // The result's, the present's and bonus time's labels.
+    static std::string_view LABEL_RESULT(int language = Language());
+    static std::string_view LABEL_SCORE(int language = Language());
+    static std::string_view LABEL_NEW_RECORD(int language = Language());
+    static std::string_view LABEL_SKIP(int language = Language());
+    static std::string_view LABEL_PRESENT(int language = Language());
+    static std::string_view LABEL_GET_GOLD(int language = Language());
+    static std::string_view LABEL_BONUS_INFO(int language = Language());
     static std::array<std::string_view, 5> COMEBACK_MESSAGE(int language = Language());
     // A new table of the 18 collection entries, in the collection's order.
     static std::vector<CollectData> CollectDataTable(int language = Language());

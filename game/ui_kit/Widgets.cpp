@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ui_anim/CircleOutline.h"
+#include "game/ui_kit/LocalizedLabel.h"
 
 namespace vellomir::ui {
 namespace {
@@ -18,6 +19,12 @@ engine::Button& MakeLabelButton(Piece piece, std::string label, std::function<vo
     Piece(button.transform(), "Label")
         .Size(size)
         .Text(std::move(label), static_cast<int>(size.y * 0.45f), {0.1f, 0.1f, 0.14f, 1.0f});
+    return button;
+}
+
+engine::Button& MakeLabelButton(Piece piece, std::string_view (*key)(int), std::function<void()> onPush) {
+    engine::Button& button = MakeLabelButton(std::move(piece), "", std::move(onPush));
+    Localize(*button.transform().Find("Label")->gameObject().GetComponent<engine::Text>(), key);
     return button;
 }
 

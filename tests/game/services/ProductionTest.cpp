@@ -25,6 +25,7 @@ TEST_P(ProductionKeys, ChoosesByLanguageWithEnglishForEveryOtherIndex) {
     EXPECT_EQ(c.key(2), c.traditional);
     EXPECT_EQ(c.key(3), c.simplified);
     for (int other : {-1, 4, 7, 1000}) EXPECT_EQ(c.key(other), c.english) << other;
+    for (int language : {0, 1, 2, 3}) EXPECT_FALSE(c.key(language).empty()) << language;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +56,26 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Retry", Production::LABEL_RETRY, "もう一度", "RETRY", "再來一次", "再来一次"},
         KeyCase{"Ok", Production::LABEL_OK, "OK", "OK", "確定", "确定"},
         KeyCase{"Collection", Production::LABEL_COLLECTION, "ずかん", "COLLECTION", "圖鑑", "图鉴"},
-        KeyCase{"BestRecords", Production::LABEL_BEST_RECORDS, "ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"}),
+        KeyCase{"BestRecords", Production::LABEL_BEST_RECORDS, "ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"}),,
+        KeyCase{"CloseLabel", Production::LABEL_CLOSE, "とじる", "CLOSE", "關閉", "关闭"},
+        KeyCase{"Menu", Production::LABEL_MENU, "メニュー", "MENU", "選單", "菜单"},
+        KeyCase{"Setting", Production::LABEL_SETTING, "設定", "SETTINGS", "設定", "设置"},
+        KeyCase{"Bgm", Production::LABEL_BGM, "BGM", "MUSIC", "音樂", "音乐"},
+        KeyCase{"Se", Production::LABEL_SE, "効果音", "SOUND", "音效", "音效"},
+        KeyCase{"Achievement", Production::LABEL_ACHIEVEMENT, "実績", "ACHIEVEMENTS", "成就", "成就"},
+        KeyCase{"Ranking", Production::LABEL_RANKING, "ランキング", "RANKING", "排行榜", "排行榜"},
+        KeyCase{"PrivacyPolicy", Production::LABEL_PRIVACY_POLICY, "プライバシーポリシー", "PRIVACY POLICY", "隱私權政策", "隐私政策"},
+        KeyCase{"Language", Production::LABEL_LANGUAGE, "言語", "LANGUAGE", "語言", "语言"},
+        KeyCase{"Title", Production::LABEL_TITLE, "タイトルへ", "TITLE", "返回標題", "返回标题"},
+        KeyCase{"TitleDialog", Production::LABEL_TITLE_DIALOG, "タイトルに戻りますか？", "Return to the title?", "要返回標題畫面嗎？", "要返回标题画面吗？"},
+        KeyCase{"ComingSoon", Production::LABEL_COMING_SOON, "準備中", "Coming soon", "即將推出", "即将推出"},
+        KeyCase{"Result", Production::LABEL_RESULT, "リザルト", "RESULT", "結果", "结果"},
+        KeyCase{"Score", Production::LABEL_SCORE, "スコア", "SCORE", "分數", "分数"},
+        KeyCase{"NewRecord", Production::LABEL_NEW_RECORD, "新記録！", "NEW RECORD!", "新紀錄！", "新纪录！"},
+        KeyCase{"Skip", Production::LABEL_SKIP, "スキップ  >>", "SKIP  >>", "跳過  >>", "跳过  >>"},
+        KeyCase{"Present", Production::LABEL_PRESENT, "プレゼント！", "PRESENT!", "禮物！", "礼物！"},
+        KeyCase{"GetGold", Production::LABEL_GET_GOLD, "ゴールドゲット!!", "GET GOLD!!", "獲得金幣!!", "获得金币!!"},
+        KeyCase{"BonusInfo", Production::LABEL_BONUS_INFO, "ダメージ＆スコア x2", "DAMAGE & SCORE x2", "傷害＆分數 x2", "伤害＆分数 x2"}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(Production, WithoutSaveDataTheLanguageIsEnglish) {
