@@ -1,9 +1,9 @@
 #include "game/menu/MenuManager.h"
 
-#include "engine/core/Log.h"
 #include "game/menu/StageCollectionManager.h"
 #include "game/menu/StageDressManager.h"
 #include "game/menu/StageSNSManager.h"
+#include "game/menu/StageSettingManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/GSCManager.h"
 #include "game/services/ReviewManager.h"
@@ -11,6 +11,19 @@
 namespace vellomir {
 
 void MenuManager::Init() { MenuUIManager::I()->Init(); }
+
+void MenuManager::SetupButton(Callbacks callbacks) {
+    m_callbacks = std::move(callbacks);
+    SetupSetting(m_callbacks.onSettingClose);
+}
+
+void MenuManager::SetupSetting(Callback onSettingComplete) {
+    m_callbacks.onSettingClose = std::move(onSettingComplete);
+    if (!StageSettingManager::IsValid()) return;
+    StageSettingManager::I()->Setup([] {
+        if (MenuManager::IsValid()) MenuManager::I()->ClosePanel(MenuUIManager::Panel::Setting);
+    });
+}
 
 void MenuManager::Open(MenuUIManager::Panel panel) {
     MenuUIManager::I()->ShowEndButtons(false);
@@ -38,6 +51,7 @@ void MenuManager::SetupDress(Callback onClose, Callback onSelect) {
 }
 
 void MenuManager::OnPushSetting() {
+    MenuUIManager::I()->ShowSettingTitleDialog(false);
     Open(MenuUIManager::Panel::Setting);
     Run(m_callbacks.onPushSetting);
 }

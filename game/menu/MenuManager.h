@@ -1,10 +1,10 @@
 #pragma once
 // MenuManager: receives the end buttons' presses and the side panels' closes, and runs the callbacks
-// the current scene registered. The dress, share and collection panels are the real ones
-// (DressPanelBuilder.h, SharePanelBuilder.h and CollectionPanelBuilder.h say how a scene's menu opens
-// them); the shop and settings panels are plain stand-ins (a title and a close button) until each
-// panel of its own is built; every press and every close still runs the scene's callback, so the
-// stage's bookkeeping around them is the real one.
+// the current scene registered (the stage's after a run, the title's each time its menu opens). The
+// dress, share, collection and settings panels are the real ones (DressPanelBuilder.h,
+// SharePanelBuilder.h and CollectionPanelBuilder.h say how a scene's menu opens them); the shop is a
+// plain stand-in (a title and a close button) until it is built; every press and every close still
+// runs the scene's callback, so the bookkeeping around them is the real one.
 #include <functional>
 
 #include "game/base/Singleton.h"
@@ -41,7 +41,8 @@ public:
 
     // Hides every menu panel.
     void Init();
-    void SetupButton(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
+    // Stores the scene's callbacks; the settings panel's close runs onSettingClose (SetupSetting).
+    void SetupButton(Callbacks callbacks);
     // The dress panel's rows from the save data; its close button saves, hides the panel and runs
     // onClose (none: the button does nothing), a pick runs onSelect.
     void SetupDress(Callback onClose, Callback onSelect);
@@ -51,6 +52,8 @@ public:
     // Fills the collection panel and hands it the scene's close (the stage after each payout, the
     // title when its menu opens).
     void SetupCollection(Callback onClose);
+    // The settings panel's close: it hides the panel, then runs onSettingComplete.
+    void SetupSetting(Callback onSettingComplete);
 
     // --- The end buttons ---
     void OnPushEnd() { Run(m_callbacks.onPushEnd); }

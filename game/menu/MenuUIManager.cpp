@@ -47,6 +47,18 @@ void MenuUIManager::SetupDress(int itemNum, int offset, int selectId, std::span<
         panel->Setup(itemNum, offset, selectId, itemOpens, openStarNum, limitedType, onPushItem);
 }
 
+void MenuUIManager::UpdateSettingBgm(bool isOn) {
+    if (UISettingHelper* panel = m_settingHelper.Get()) panel->UpdateButtonText(UISettingHelper::ButtonType::Bgm, isOn);
+}
+
+void MenuUIManager::UpdateSettingSe(bool isOn) {
+    if (UISettingHelper* panel = m_settingHelper.Get()) panel->UpdateButtonText(UISettingHelper::ButtonType::Se, isOn);
+}
+
+void MenuUIManager::ShowSettingTitleDialog(bool isEnable) {
+    if (UISettingHelper* panel = m_settingHelper.Get()) panel->ShowTitleDialog(isEnable);
+}
+
 void MenuUIManager::OneGameEndStart() {
     UIEndButtonHelper* row = m_endButtonHelper.Get();
     if (!row) return;

@@ -17,6 +17,7 @@
 #include "game/menu/UIDressHelper.h"
 #include "game/menu/UIEndButtonHelper.h"
 #include "game/menu/UISNSHelper.h"
+#include "game/menu/UISettingHelper.h"
 #include "game/services/Production.h"
 
 namespace vellomir {
@@ -49,6 +50,12 @@ public:
     void SetupCollect(const std::vector<Production::CollectData>& collectDatas, std::span<const std::int64_t> enemyDeathNums,
                       int score, int kill, int combo, int bonus);
 
+    // --- The settings panel ---
+    void ShowSettingMenu(bool isShow) { ShowPanel(Panel::Setting, isShow); }
+    void UpdateSettingBgm(bool isOn);
+    void UpdateSettingSe(bool isOn);
+    void ShowSettingTitleDialog(bool isEnable);
+
     // --- The tutorial's locks ---
     // After the first run: every end button but the shop off.
     void OneGameEndStart();
@@ -77,6 +84,7 @@ public:
     engine::Ref<engine::Button> m_shopCloseButton;  // the real shop's, once it has one
     engine::Ref<UIDressHelper> m_dressHelper;
     engine::Ref<UICollectionHelper> m_colectionHelper;
+    engine::Ref<UISettingHelper> m_settingHelper;
     std::array<engine::Ref<engine::GameObject>, PANEL_COUNT> m_panels;
     engine::Ref<UISNSHelper> m_snsHelper;
 

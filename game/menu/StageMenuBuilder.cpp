@@ -1,5 +1,5 @@
-// The stage's menu canvas: the end-button row under the result, the dress, share and collection
-// panels, and the other side panels' stand-ins.
+// The menu canvas of the stage and the title: the end-button row, the dress, share, collection and
+// settings panels, the shop's stand-in, and the language chooser over everything.
 #include "game/menu/StageMenuBuilder.h"
 
 #include <algorithm>
@@ -10,9 +10,13 @@
 #include "game/menu/CollectionPanelBuilder.h"
 #include "game/menu/DressPanelBuilder.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/SettingPanelBuilder.h"
 #include "game/menu/SharePanelBuilder.h"
 #include "game/menu/StageCollectionManager.h"
+#include "game/menu/StageSettingManager.h"
 #include "game/menu/UIMissionHelper.h"
+#include "game/services/Production.h"
+#include "game/ui_kit/LocalizedLabel.h"
 #include "game/ui_kit/UiPiece.h"
 
 namespace vellomir {
@@ -72,14 +76,14 @@ engine::GameObject& BuildStandInPanel(engine::Transform& root, MenuUIManager::Pa
     engine::Image& card = ui::Piece(cover.transform(), "Card").At({0.0f, 60.0f}).Size({560.0f, 420.0f}).Image(CARD);
     ApplyUiScale(card.transform());
     ui::Piece(card.transform(), "Title").At({0.0f, 120.0f}).Size({520.0f, 80.0f}).Text(title, 56, {1.0f, 0.76f, 0.1f, 1.0f});
-    ui::Piece(card.transform(), "Note").At({0.0f, 20.0f}).Size({520.0f, 80.0f}).Text("Coming soon", 30);
+    ui::Localize(ui::Piece(card.transform(), "Note").At({0.0f, 20.0f}).Size({520.0f, 80.0f}).Text("", 30), Production::LABEL_COMING_SOON);
     engine::Button& close = ui::Piece(card.transform(), "CloseButton").At({0.0f, -120.0f}).Size({240.0f, 96.0f}).ClickSound().Button(
         [which] {
             if (MenuManager::IsValid()) MenuManager::I()->ClosePanel(which);
         },
         PLATE);
     close.AnswerCommand(engine::Command::Back);
-    ui::Piece(close.transform(), "Label").Size({240.0f, 96.0f}).Text("CLOSE", 40, INK);
+    ui::Localize(ui::Piece(close.transform(), "Label").Size({240.0f, 96.0f}).Text("", 40, INK), Production::LABEL_CLOSE);
     return cover.gameObject();
 }
 
@@ -94,10 +98,10 @@ MenuUIManager& BuildStageMenu(engine::Transform* parent) {
     root.AddComponent<MenuManager>();
     auto& menu = root.AddComponent<MenuUIManager>();
     root.AddComponent<StageCollectionManager>();
+    auto& setting = root.AddComponent<StageSettingManager>();
 
     menu.m_endButtonHelper = &BuildEndButtons(root.transform());
-    const std::pair<MenuUIManager::Panel, const char*> panels[] = {{MenuUIManager::Panel::Shop, "SHOP"},
-                                                                   {MenuUIManager::Panel::Setting, "SETTINGS"}};
+    const std::pair<MenuUIManager::Panel, const char*> panels[] = {{MenuUIManager::Panel::Shop, "SHOP"}};
     for (const auto& [which, title] : panels)
         menu.m_panels[static_cast<int>(which)] = &BuildStandInPanel(root.transform(), which, title);
     BuildDressPanel(root.transform(), menu);
@@ -105,6 +109,8 @@ MenuUIManager& BuildStageMenu(engine::Transform* parent) {
     CollectionPanel collection = BuildCollectionPanel(root.transform());
     menu.m_panels[static_cast<int>(MenuUIManager::Panel::Collection)] = &collection.panel;
     menu.m_colectionHelper = &collection.helper;
+    menu.m_panels[static_cast<int>(MenuUIManager::Panel::Setting)] = &BuildSettingPanel(root.transform(), menu);
+    BuildLanguageChooser(root.transform(), setting);
     menu.Init();
     return menu;
 }

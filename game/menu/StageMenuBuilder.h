@@ -1,6 +1,7 @@
 #pragma once
-// The stage scene's menu, built in code: a canvas with the end-button panel, a MenuManager and a
-// MenuUIManager on its root.
+// The menu of the stage and the title scenes, built in code: a canvas with the end-button panel, the
+// side panels and the language chooser, and a MenuManager, a MenuUIManager and a StageSettingManager
+// on its root. Both scenes build it with this one function, so every panel shows in both.
 #include "engine/core/Transform.h"
 #include "game/menu/MenuUIManager.h"
 

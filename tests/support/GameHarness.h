@@ -21,7 +21,9 @@ namespace testing_support {
 class GameHarness {
 public:
     // consent: the answer the platform's two-choice dialog gets (none: it stays unanswered).
-    explicit GameHarness(std::optional<bool> consent = true) : m_dataDir(MakeDataDir()) {
+    // screen: the headless screen's size in pixels.
+    explicit GameHarness(std::optional<bool> consent = true, glm::ivec2 screen = {720, 1280})
+        : m_dataDir(MakeDataDir()), m_backend(screen) {
         m_backend.headlessPlatform().dialogAnswer = consent;
         // Headless, as the program does: the advertising service answers at once with a reward.
         vellomir::HouseAdService::SetAnswer(vellomir::HouseAdService::Answer::Reward);

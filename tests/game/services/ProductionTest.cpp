@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Retry", Production::LABEL_RETRY, "もう一度", "RETRY", "再來一次", "再来一次"},
         KeyCase{"Ok", Production::LABEL_OK, "OK", "OK", "確定", "确定"},
         KeyCase{"Collection", Production::LABEL_COLLECTION, "ずかん", "COLLECTION", "圖鑑", "图鉴"},
-        KeyCase{"BestRecords", Production::LABEL_BEST_RECORDS, "ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"}),,
+        KeyCase{"BestRecords", Production::LABEL_BEST_RECORDS, "ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"},
         KeyCase{"CloseLabel", Production::LABEL_CLOSE, "とじる", "CLOSE", "關閉", "关闭"},
         KeyCase{"Menu", Production::LABEL_MENU, "メニュー", "MENU", "選單", "菜单"},
         KeyCase{"Setting", Production::LABEL_SETTING, "設定", "SETTINGS", "設定", "设置"},
