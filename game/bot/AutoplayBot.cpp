@@ -1,6 +1,7 @@
 #include "game/bot/AutoplayBot.h"
 
 #include <limits>
+#include <string>
 
 #include "game/stage/StageManager.h"
 
@@ -35,6 +36,9 @@ engine::PointerSample AutoplayBot::Next() {
     if (auto tap = TapButton("AdCloseButton")) return *tap;
     if (tutorial.arrow)
         if (auto tap = TapAt(FindShownButtonNear(*tutorial.arrow, ARROW_REACH))) return *tap;
+    // A first start asks for the language: the one it marks, the system's, as a person keeps theirs.
+    if (const std::optional<int> language = ReadLanguageChooser())
+        if (auto tap = TapButton(("Language" + std::to_string(*language)).c_str())) return *tap;
     if (auto tap = TapButton("StartButton")) return *tap;
     // After a run: no need to watch the whole reveal; a present is worth a video; a panel with
     // nothing to do in it is closed; then retry.

@@ -5,9 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/base/LocalizedText.h"
 #include "game/enemy/StageEnemyManager.h"
 #include "game/hud/UIItemHelper.h"
 #include "game/light/StageLightManager.h"
+#include "game/menu/LanguageHelper.h"
 #include "game/stage/StageManager.h"
 #include "game/tutorial/TutorialUIManager.h"
 
@@ -81,6 +83,14 @@ std::optional<glm::vec2> FindShownButtonNear(glm::vec2 point, float reach) {
         if (!nearest || glm::length(*centre - point) < glm::length(*nearest - point)) nearest = centre;
     }
     return nearest;
+}
+
+std::optional<int> ReadLanguageChooser() {
+    const LanguageHelper* chooser = engine::FindObjectOfType<LanguageHelper>();
+    if (!chooser) return std::nullopt;
+    for (int i = 0; i < LanguageHelper::LANGUAGE_COUNT; ++i)
+        if (const engine::GameObject* mark = chooser->m_marks[i].Get(); mark && mark->activeSelf()) return i;
+    return LocalizedText::ENGLISH;
 }
 
 TutorialView ReadTutorial() {

@@ -47,6 +47,9 @@ struct StageView {
     float unitsPerPixel = 0.04f;    // light movement per pixel of finger movement
 };
 
+// The language chooser, when it is up: the index of the language it marks.
+std::optional<int> ReadLanguageChooser();
+
 // Fills view with what the stage shows now (its lists keep their storage from frame to frame).
 void ReadStage(StageView& view);
 

@@ -22,10 +22,11 @@ void TitleScene::End(std::function<void()> onComplete) {
     SoundManager::I()->StopBgm();
 }
 
-void TitleScene::OnPushStart() {
-    if (!m_isUpdate || m_isStarting) return;
+bool TitleScene::OnPushStart() {
+    if (!m_isUpdate || m_isStarting) return false;
     m_isStarting = true;
     SceneManager::I()->RequestLoadScene(SceneId::Stage);
+    return true;
 }
 
 }  // namespace vellomir

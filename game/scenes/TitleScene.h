@@ -1,17 +1,18 @@
 #pragma once
-// TitleScene: signs in to the games service, fades in and plays the title music.
-// Until the title menu exists, the title shows the game's name and a start control (OnPushStart).
+// TitleScene: signs in to the games service, fades in and plays the title music. The screen itself
+// is TitleManager's.
 #include "game/app/SceneBase.h"
+#include "game/menu/StageSettingManager.h"
 
 namespace vellomir {
 
 class TitleScene : public SceneBase {
 public:
-    static constexpr float BGM_VOLUME = 0.3f;
+    static constexpr float BGM_VOLUME = StageSettingManager::TITLE_BGM_VOLUME;
 
     void End(std::function<void()> onComplete) override;
-    // The start control: goes to the stage once the title is up; later presses are ignored.
-    void OnPushStart();
+    // Goes to the stage once the title is up; false (nothing done) before then and for later presses.
+    bool OnPushStart();
 
 protected:
     engine::Routine Load() override;

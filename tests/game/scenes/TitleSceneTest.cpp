@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/app/SceneManager.h"
+#include "game/bot/ScreenReading.h"
 #include "game/scenes/TitleScene.h"
 #include "support/GameHarness.h"
 
@@ -23,6 +24,13 @@ TEST(TitleScene, TheStartControlTakesAFingerToTheStage) {
         SceneBase* now = SceneManager::I()->nowScene();
         return now && now->isUpdate();
     }));
+    // A first start asks for the language over the title.
+    const std::optional<glm::vec2> english = FindShownButton("Language1");
+    ASSERT_TRUE(english);
+    game.backend().SetPointer(true, *english);
+    game.Frame();
+    game.backend().SetPointer(false, *english);
+    game.Frame();
     // The control sits 320 units below the centre of the 720x1280 layout (y from the bottom here).
     glm::vec2 start(360.0f, 320.0f);
     engine::Graphic* hit = engine::EventSystem::RaycastTopmost(start);

@@ -1,0 +1,124 @@
+#include "game/scenes/TitleManager.h"
+
+#include <cstdio>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "game/app/SceneManager.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/MenuSprite.h"
+#include "game/menu/StageDressManager.h"
+#include "game/save/SaveDataManager.h"
+#include "game/scenes/TitleScene.h"
+#include "game/sound/SoundManager.h"
+
+namespace vellomir {
+namespace {
+
+void ScaleX(engine::Component* element, float scale) {
+    if (!element) return;
+    auto* rect = element->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    glm::vec2 position = rect->anchoredPosition();
+    position.x *= scale;
+    rect->SetAnchoredPosition(position);
+}
+
+void Show(engine::GameObject* object, bool isShow) {
+    if (object) object->SetActive(isShow);
+}
+
+}  // namespace
+
+TitleManager::DressLook TitleManager::DressPreviewLook(int dressNo) {
+    DressLook look;
+    if (dressNo >= 1) {
+        char path[32];
+        std::snprintf(path, sizeof path, "Textures/Light/%02d", dressNo);
+        look.cookiePath = path;
+    }
+    if (dressNo >= 0 && dressNo < StageDressManager::DressItemNum())
+        look.spotAngle = StageDressManager::LightAngleTable[static_cast<std::size_t>(dressNo)] * 45.0f;
+    return look;
+}
+
+void TitleManager::Start() {
+    if (engine::Text* version = m_version.Get()) version->SetText("Version " + engine::Platform::Version());
+    Show(m_menu.Get(), false);
+    Show(m_mainRoot.Get(), true);
+    const float a = AspectScale(glm::vec2(engine::Input::screenSize()));
+    ScaleX(m_setting.Get(), a);
+    ScaleX(m_version.Get(), a);
+    ScaleX(m_copyRight.Get(), a);
+    SetMenuSprite(m_menuBg.Get(), "white");
+    if (engine::GameObject* backdrop = m_3dBg.Get())
+        backdrop->transform().SetLocalScale({std::max(a, 1.0f) * 720.0f, 1280.0f, 1.0f});
+    if (SaveDataManager::I()->userTutorialId() == 0) Show(m_Language.Get(), true);
+}
+
+void TitleManager::OnPushTitle() {
+    auto* scene = dynamic_cast<TitleScene*>(SceneManager::I()->nowScene());
+    if (!scene || !scene->OnPushStart()) return;
+    SoundManager::I()->PlaySe(SeId::Title, SaveDataManager::I()->seOnOff() == 1, SoundManager::SHARED_CHANNEL, false, 1.0f);
+}
+
+void TitleManager::OnPushMenu() {
+    MenuManager::I()->Init();
+    RegisterMenuCallbacks();
+    Show(m_menu.Get(), true);
+    MenuUIManager::I()->ShowEndButtons(true);
+    Show(m_dress3D.Get(), false);
+}
+
+void TitleManager::OnPushBack() {
+    Show(m_menu.Get(), false);
+    MenuUIManager::I()->ShowEndButtons(false);
+}
+
+bool TitleManager::IsMenuShown() const {
+    const engine::GameObject* menu = m_menu.Get();
+    return menu && menu->activeSelf();
+}
+
+void TitleManager::RegisterMenuCallbacks() {
+    engine::Ref<TitleManager> self(this);
+    auto dress = [self](bool isShow, bool isSNS) {
+        return [self, isShow, isSNS] {
+            if (self) self->ShowDressBg(isShow, isSNS);
+        };
+    };
+    auto endButtons = [] { MenuUIManager::I()->ShowEndButtons(true); };
+    MenuManager::Callbacks callbacks;
+    callbacks.onPushEnd = [self] {
+        if (self) self->OnPushBack();
+    };
+    callbacks.onShopClose = endButtons;
+    callbacks.onPushDress = dress(true, false);
+    callbacks.onDressSelect = dress(true, false);
+    callbacks.onDressClose = [dress, endButtons] {
+        endButtons();
+        dress(false, false)();
+    };
+    callbacks.onSettingClose = endButtons;
+    callbacks.onPushSNS = [dress](bool) { dress(true, true)(); };
+    callbacks.onSNSClose = dress(false, false);
+    MenuManager::I()->SetupButton(std::move(callbacks));
+    MenuManager::I()->SetupCollection(endButtons);
+}
+
+void TitleManager::ShowDressBg(bool isShow, bool isSNS) {
+    Show(m_mainRoot.Get(), !isShow);
+    if (engine::Image* bg = m_menuBg.Get()) bg->gameObject().SetActive(!isShow);
+    Show(m_dress3D.Get(), isShow);
+    if (!isShow) return;
+    const DressLook look = DressPreviewLook(SaveDataManager::I()->dressNo());
+    engine::SpotLight* light = m_dressLight.Get();
+    if (!light) return;
+    light->SetCookie(look.cookiePath.empty() ? nullptr : engine::Resources::Load<engine::Texture>(look.cookiePath));
+    light->SetSpotAngle(look.spotAngle);
+    light->transform().SetLocalPosition(isSNS ? LightSNSPos : LightDressPos);
+}
+
+}  // namespace vellomir
