@@ -65,6 +65,7 @@ void TitleManager::OnPushTitle() {
 }
 
 void TitleManager::OnPushMenu() {
+    MenuUIManager::I()->SetDress(SaveDataManager::I()->starNum());
     MenuManager::I()->Init();
     RegisterMenuCallbacks();
     Show(m_menu.Get(), true);
@@ -104,6 +105,7 @@ void TitleManager::RegisterMenuCallbacks() {
     callbacks.onSettingClose = endButtons;
     callbacks.onPushSNS = [dress](bool) { dress(true, true)(); };
     callbacks.onSNSClose = dress(false, false);
+    MenuManager::I()->SetupDress(callbacks.onDressClose, callbacks.onDressSelect);
     MenuManager::I()->SetupButton(std::move(callbacks));
     MenuManager::I()->SetupCollection(endButtons);
 }

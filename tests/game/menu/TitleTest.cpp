@@ -73,6 +73,16 @@ TEST(TitleMenu, OpensTheEndButtonsAndTheirRetryClosesIt) {
     ASSERT_TRUE(Tap(game, "CloseButton"));
     EXPECT_TRUE(FindShownButton("EndButton"));
 
+    // The dresses open over the preview of the worn dress's light; closing brings the title back.
+    ASSERT_TRUE(Tap(game, "DressButton"));
+    EXPECT_TRUE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Dress));
+    EXPECT_TRUE(title.m_dress3D->activeSelf());
+    EXPECT_FALSE(title.m_mainRoot->activeSelf());
+    ASSERT_TRUE(Tap(game, "CloseButton"));
+    EXPECT_FALSE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Dress));
+    EXPECT_FALSE(title.m_dress3D->activeSelf());
+    EXPECT_TRUE(title.m_mainRoot->activeSelf());
+
     ASSERT_TRUE(Tap(game, "EndButton"));
     EXPECT_FALSE(title.IsMenuShown());
     EXPECT_FALSE(FindShownButton("EndButton"));
