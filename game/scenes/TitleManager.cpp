@@ -1,17 +1,22 @@
 #include "game/scenes/TitleManager.h"
 
+#include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "game/app/SceneManager.h"
+#include "game/base/TextFormat.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuSprite.h"
 #include "game/menu/StageDressManager.h"
+#include "game/menu/StageSNSManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/scenes/TitleScene.h"
+#include "game/services/Production.h"
 #include "game/sound/SoundManager.h"
 
 namespace vellomir {
@@ -103,11 +108,21 @@ void TitleManager::RegisterMenuCallbacks() {
         dress(false, false)();
     };
     callbacks.onSettingClose = endButtons;
-    callbacks.onPushSNS = [dress](bool) { dress(true, true)(); };
+    callbacks.onPushSNS = [dress](bool) {
+        if (StageSNSManager::IsValid())
+            StageSNSManager::I()->SetMessage(
+                FormatText(Production::SNS_MESSAGE_FORMAT(), {std::to_string(SaveDataManager::I()->maxScore())}));
+        MenuUIManager::I()->SetSNSTime(std::chrono::system_clock::now());
+        MenuUIManager::I()->ShowSNSChangeButton(false);
+        dress(true, true)();
+    };
     callbacks.onSNSClose = dress(false, false);
-    MenuManager::I()->SetupDress(callbacks.onDressClose, callbacks.onDressSelect);
-    MenuManager::I()->SetupButton(std::move(callbacks));
-    MenuManager::I()->SetupCollection(endButtons);
+    MenuManager& menu = *MenuManager::I();
+    menu.SetupDress(callbacks.onDressClose, callbacks.onDressSelect);
+    // The title's share screen has the records only: no light, enemies or camera to steer.
+    menu.SetupSNS(callbacks.onSNSClose, nullptr, nullptr, nullptr, nullptr, false);
+    menu.SetupButton(std::move(callbacks));
+    menu.SetupCollection(endButtons);
 }
 
 void TitleManager::ShowDressBg(bool isShow, bool isSNS) {

@@ -83,6 +83,15 @@ TEST(TitleMenu, OpensTheEndButtonsAndTheirRetryClosesIt) {
     EXPECT_FALSE(title.m_dress3D->activeSelf());
     EXPECT_TRUE(title.m_mainRoot->activeSelf());
 
+    // Sharing shows the records over the light in its share place.
+    ASSERT_TRUE(Tap(game, "ShareButton"));
+    EXPECT_TRUE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Share));
+    EXPECT_TRUE(title.m_dress3D->activeSelf());
+    EXPECT_EQ(title.m_dressLight->transform().localPosition(), TitleManager::LightSNSPos);
+    ASSERT_TRUE(Tap(game, "BackButton"));
+    EXPECT_FALSE(title.m_dress3D->activeSelf());
+    EXPECT_TRUE(FindShownButton("EndButton"));
+
     ASSERT_TRUE(Tap(game, "EndButton"));
     EXPECT_FALSE(title.IsMenuShown());
     EXPECT_FALSE(FindShownButton("EndButton"));
