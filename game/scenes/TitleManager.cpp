@@ -1,13 +1,10 @@
 #include "game/scenes/TitleManager.h"
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Texture.h"
-#include "engine/resources/Resources.h"
 #include "game/app/SceneManager.h"
 #include "game/base/TextFormat.h"
 #include "game/menu/MenuManager.h"
@@ -36,18 +33,6 @@ void Show(engine::GameObject* object, bool isShow) {
 }
 
 }  // namespace
-
-TitleManager::DressLook TitleManager::DressPreviewLook(int dressNo) {
-    DressLook look;
-    if (dressNo >= 1) {
-        char path[32];
-        std::snprintf(path, sizeof path, "Textures/Light/%02d", dressNo);
-        look.cookiePath = path;
-    }
-    if (dressNo >= 0 && dressNo < StageDressManager::DressItemNum())
-        look.spotAngle = StageDressManager::LightAngleTable[static_cast<std::size_t>(dressNo)] * 45.0f;
-    return look;
-}
 
 void TitleManager::Start() {
     if (engine::Text* version = m_version.Get()) version->SetText("Version " + engine::Platform::Version());
@@ -130,11 +115,11 @@ void TitleManager::ShowDressBg(bool isShow, bool isSNS) {
     if (engine::Image* bg = m_menuBg.Get()) bg->gameObject().SetActive(!isShow);
     Show(m_dress3D.Get(), isShow);
     if (!isShow) return;
-    const DressLook look = DressPreviewLook(SaveDataManager::I()->dressNo());
+    const int dressNo = SaveDataManager::I()->dressNo();
     engine::SpotLight* light = m_dressLight.Get();
     if (!light) return;
-    light->SetCookie(look.cookiePath.empty() ? nullptr : engine::Resources::Load<engine::Texture>(look.cookiePath));
-    light->SetSpotAngle(look.spotAngle);
+    light->SetCookie(StageDressManager::LoadPattern(dressNo));
+    light->SetSpotAngle(StageDressManager::PreviewAngle(dressNo));
     light->transform().SetLocalPosition(isSNS ? LightSNSPos : LightDressPos);
 }
 

@@ -3,8 +3,6 @@
 // own sound; the menu button opens the end buttons over the title, whose panels (shop, dresses,
 // settings, collection, sharing) are the stage's own; the dress preview shows the worn dress's light
 // over a backdrop. On a first start the language chooser opens over the title.
-#include <string>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
@@ -24,12 +22,6 @@ public:
 
     // How much wider than 9:16 the screen is: (1280 / 720) / (height / width); below 1 on taller screens.
     static float AspectScale(glm::vec2 screen) { return (1280.0f / 720.0f) / (screen.y / screen.x); }
-    // The dress preview's light for a dress: its pattern ("" for none) and its spot angle.
-    struct DressLook {
-        std::string cookiePath;
-        float spotAngle = 45.0f;
-    };
-    static DressLook DressPreviewLook(int dressNo);
 
     void OnPushTitle();
     void OnPushMenu();

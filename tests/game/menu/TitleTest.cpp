@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/LanguageHelper.h"
 #include "game/menu/MenuUIManager.h"
+#include "game/menu/StageDressManager.h"
 #include "game/menu/StageSettingManager.h"
 #include "game/scenes/TitleManager.h"
 #include "game/menu/TitleMenuFixture.h"
@@ -108,22 +109,11 @@ TEST(TitleMenu, TheDressPreviewShowsTheWornDressesLight) {
     EXPECT_TRUE(title.m_dress3D->activeSelf());
     EXPECT_FALSE(title.m_mainRoot->activeSelf());
     EXPECT_NE(title.m_dressLight->cookie(), nullptr);
+    EXPECT_FLOAT_EQ(title.m_dressLight->spotAngle(), 45.0f * StageDressManager::LightAngleTable[7]);
     EXPECT_EQ(title.m_dressLight->transform().localPosition(), TitleManager::LightSNSPos);
     title.ShowDressBg(false, false);
     EXPECT_FALSE(title.m_dress3D->activeSelf());
     EXPECT_TRUE(title.m_mainRoot->activeSelf());
-
-    struct Case {
-        int dressNo;
-        const char* cookie;
-        float angle;
-    };
-    for (const Case& c : {Case{0, "", 45.0f}, Case{1, "Textures/Light/01", 1.1f * 45.0f}, Case{12, "Textures/Light/12", 1.2f * 45.0f},
-                          Case{62, "Textures/Light/62", 1.2f * 45.0f}, Case{63, "Textures/Light/63", 45.0f}, Case{-1, "", 45.0f}}) {
-        const TitleManager::DressLook look = TitleManager::DressPreviewLook(c.dressNo);
-        EXPECT_EQ(look.cookiePath, c.cookie) << c.dressNo;
-        EXPECT_FLOAT_EQ(look.spotAngle, c.angle) << c.dressNo;
-    }
 }
 
 TEST(LanguageChooser, AFirstStartMarksTheSystemsLanguageAndAChoiceChangesEveryLabelAtOnce) {
