@@ -107,7 +107,10 @@ void TitleManager::RegisterMenuCallbacks() {
     // The title's share screen has the records only: no light, enemies or camera to steer.
     menu.SetupSNS(callbacks.onSNSClose, nullptr, nullptr, nullptr, nullptr, false);
     menu.SetupButton(std::move(callbacks));
-    menu.SetupCollection(endButtons);
+    menu.SetupCollection([endButtons] {
+        MenuUIManager::I()->ShowCollection(false);
+        endButtons();
+    });
 }
 
 void TitleManager::ShowDressBg(bool isShow, bool isSNS) {
