@@ -62,7 +62,6 @@ void BuildMenuRoot(TitleManager& title, engine::Transform& canvas) {
     engine::RectTransform& root = ui::Piece(canvas, "TitleMenu").Fill().Rect();
     title.m_menu = &root.gameObject();
     title.m_menuBg = &ui::Piece(root.transform(), "MenuBg").Fill().CatchesTouches().Image(MENU_SHADE);
-    ui::Piece(root.transform(), "Logo").At({0.0f, 380.0f}).Size({560.0f, 210.0f}).RawImage(Picture("Textures/Title/Logo"));
 }
 
 // A stage backdrop under the worn dress's light, drawn by a camera of its own under the title's.

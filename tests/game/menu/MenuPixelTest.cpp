@@ -128,5 +128,20 @@ TEST_F(MenuPixels, TheSettingsCardInJapanese) {
     EXPECT_EQ(Count({90.0f, TITLE_Y - 20.0f}, {200.0f, TITLE_Y + 20.0f}, Golden), 0) << "nothing of the English title is left";
 }
 
+TEST_F(MenuPixels, TheTitlesMenuAndItsDressPreview) {
+    ChooseLanguage(1);
+    SaveDataManager::I()->userTutorialId() = static_cast<int>(TutorialId::SecondEnd);
+    SaveDataManager::I()->dressNo() = 3;
+    TitleManager::I()->OnPushMenu();
+    Frames(10);
+    Shoot("title_menu");
+    EXPECT_TRUE(Purple(At({0.0f, -200.0f})) == false) << "the menu's backdrop is dark, not a card";
+    MenuManager::I()->OnPushDress();
+    Frames(10);
+    Shoot("title_dress");
+    const glm::ivec4 pool = At({0.0f, 425.0f}), corner = At({-340.0f, 620.0f});
+    EXPECT_GT(pool.r + pool.g + pool.b, corner.r + corner.g + corner.b + 60) << "the dress's light shines on the backdrop";
+}
+
 }  // namespace
 }  // namespace vellomir

@@ -3,6 +3,7 @@
 // for the language, marked with the system's, changing every label at once.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -98,6 +99,25 @@ TEST(TitleMenu, OpensTheEndButtonsAndTheirRetryClosesIt) {
     EXPECT_FALSE(FindShownButton("EndButton"));
     EXPECT_TRUE(FindShownButton("StartButton"));
     EXPECT_EQ(engine::Scenes::ActiveName(), "Title") << "the retry only closes the title's menu";
+}
+
+TEST(TitleMenu, ATapOnTheTitleSoundsOnceAndStarts) {
+    GameHarness game;
+    StartAtTitle(game);
+    engine::NullAudioDevice device;
+    engine::Audio::SetDevice(&device);
+    const int before = device.voiceCount();
+    const std::optional<glm::vec2> start = FindShownButton("StartButton");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(Tap(game, "StartButton"));
+    EXPECT_EQ(device.voiceCount(), before + 1) << "the title's own effect, no click besides";
+    game.backend().SetPointer(true, *start);
+    game.Frame();
+    game.backend().SetPointer(false, *start);
+    game.Frame();
+    EXPECT_EQ(device.voiceCount(), before + 1) << "a second tap while leaving neither sounds nor starts again";
+    EXPECT_TRUE(WaitForScene(game, "Stage"));
+    engine::Audio::SetDevice(nullptr);
 }
 
 TEST(TitleMenu, TheDressPreviewShowsTheWornDressesLight) {
