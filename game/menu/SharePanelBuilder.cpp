@@ -2,17 +2,19 @@
 
 #include <string>
 
-#include "game/menu/LocalizedLabel.h"
 #include "game/menu/ShareSheet.h"
 #include "game/menu/StageSNSManager.h"
 #include "game/services/Production.h"
 #include "game/services/SNSCoopManager.h"
 #include "game/services/WebCameraHelper.h"
+#include "game/ui_kit/LocalizedLabel.h"
 #include "game/ui_kit/UiPiece.h"
 #include "game/ui_kit/Widgets.h"
 
 namespace vellomir {
 namespace {
+
+using TextKey = std::string_view (*)(int language);
 
 const engine::Color CARD{0.13f, 0.11f, 0.24f, 0.9f};
 const engine::Color GOLD{1.0f, 0.76f, 0.1f, 1.0f};
@@ -35,9 +37,9 @@ engine::Button& PictureButton(engine::Transform& parent, const char* name, glm::
     return ui::Piece(parent, name).At(at).Size(BUTTON).Atlas(PLATE).ClickSound().Button(onPush);
 }
 
-engine::Button& LabelButton(engine::Transform& parent, const char* name, glm::vec2 at, LocalizedLabel::Key label, void (*onPush)()) {
+engine::Button& LabelButton(engine::Transform& parent, const char* name, glm::vec2 at, TextKey label, void (*onPush)()) {
     engine::Button& button = ui::MakeLabelButton(ui::Piece(parent, name).At(at).Size(WORD), "", onPush);
-    LocalizedLabel::Attach(*button.gameObject().GetComponentInChildren<engine::Text>(true), label);
+    ui::Localize(*button.gameObject().GetComponentInChildren<engine::Text>(true), label);
     return button;
 }
 
@@ -45,23 +47,16 @@ void BuildRecords(engine::Transform& panel, UISNSHelper& view) {
     engine::Image& card = ui::Piece(panel, "SimpleScore").At({0.0f, 90.0f}).Size({560.0f, 600.0f}).Image(CARD);
     view.m_simpleScoreRoot = &card.gameObject();
     engine::Text& title = ui::Piece(card.transform(), "Title").At({0.0f, 245.0f}).Size({520.0f, 70.0f}).Text("", 44, GOLD);
-    LocalizedLabel::Attach(title, Production::LABEL_RECORDS);
+    ui::Localize(title, Production::LABEL_RECORDS);
     ui::AddOutline(title, 2.0f, INK);
     engine::Ref<engine::Text>* values[] = {&view.m_enemy, &view.m_combo, &view.m_bonus, &view.m_score,
                                           &view.m_damage, &view.m_laser, &view.m_wide};
-    const LocalizedLabel::Key names[] = {[](int l) { return Production::SNS_RECORD_NAMES(l)[0]; },
-                                         [](int l) { return Production::SNS_RECORD_NAMES(l)[1]; },
-                                         [](int l) { return Production::SNS_RECORD_NAMES(l)[2]; },
-                                         [](int l) { return Production::SNS_RECORD_NAMES(l)[3]; },
-                                         [](int l) { return Production::SNS_RECORD_NAMES(l)[4]; },
-                                         [](int l) { return Production::SNS_RECORD_NAMES(l)[5]; },
-                                         [](int l) { return Production::SNS_RECORD_NAMES(l)[6]; }};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
+    for (std::size_t i = 0; i < std::size(values); ++i) {
         const float y = 160.0f - 66.0f * static_cast<float>(i);
         engine::Transform& row = ui::Piece(card.transform(), "Record" + std::to_string(i)).At({0.0f, y}).Size({500.0f, 60.0f}).Rect().transform();
         engine::Text& name = ui::Piece(row, "Name").At({-120.0f, 0.0f}).Size({260.0f, 60.0f}).Text("", 34, {0.8f, 0.78f, 0.95f, 1.0f},
                                                                                             engine::Text::Alignment::MiddleLeft);
-        LocalizedLabel::Attach(name, names[i]);
+        ui::Localize(name, [i](int language) { return std::string(Production::SNS_RECORD_NAMES(language)[i]); });
         *values[i] = &ui::Piece(row, "Value").At({120.0f, 0.0f}).Size({260.0f, 60.0f}).Text("0", 40, engine::colors::WHITE,
                                                                                         engine::Text::Alignment::MiddleRight);
     }
@@ -98,7 +93,7 @@ void BuildPictureMode(engine::Transform& panel, UISNSHelper& view) {
     view.m_cameraStop = &Picture(camera.transform(), "CameraStop", "camera_stop");
     view.m_cameraChange = &Picture(camera.transform(), "CameraChange", "camera_change");
     engine::Text& noCamera = ui::Piece(camera.transform(), "NoCamera").At({0.0f, 80.0f}).Size({220.0f, 44.0f}).Text("", 28);
-    LocalizedLabel::Attach(noCamera, WebCameraHelper::NO_CAMERA);
+    ui::Localize(noCamera, WebCameraHelper::NO_CAMERA);
     ui::AddOutline(noCamera, 2.0f, INK);
     view.m_noCamera = &noCamera;
     engine::Button& back = ui::Piece(picture, "PictureBackButton").At(glm::vec2(UISNSHelper::BackButtonStage)).Size(BUTTON).ClickSound().Button(

@@ -4,16 +4,18 @@
 #include <ctime>
 
 #include "engine/render/Texture.h"
-#include "game/menu/LocalizedLabel.h"
 #include "game/menu/UIEndButtonHelper.h"
 #include "game/services/LocalShareService.h"
 #include "game/services/Production.h"
 #include "game/services/ShareSheetActions.h"
+#include "game/ui_kit/LocalizedLabel.h"
 #include "game/ui_kit/UiPiece.h"
 #include "game/ui_kit/Widgets.h"
 
 namespace vellomir {
 namespace {
+
+using TextKey = std::string_view (*)(int language);
 
 const engine::Color CARD{0.1f, 0.08f, 0.2f, 0.98f};
 const engine::Color GOLD{1.0f, 0.76f, 0.1f, 1.0f};
@@ -23,10 +25,10 @@ void Press() {
     if (ShareSheet::IsValid()) (ShareSheet::I()->*Handler)();
 }
 
-engine::Button& LabelButton(engine::Transform& card, const char* name, glm::vec2 at, glm::vec2 size, LocalizedLabel::Key label,
+engine::Button& LabelButton(engine::Transform& card, const char* name, glm::vec2 at, glm::vec2 size, TextKey label,
                             void (*onPush)()) {
     engine::Button& button = ui::MakeLabelButton(ui::Piece(card, name).At(at).Size(size), "", onPush);
-    LocalizedLabel::Attach(*button.gameObject().GetComponentInChildren<engine::Text>(true), label);
+    ui::Localize(*button.gameObject().GetComponentInChildren<engine::Text>(true), label);
     return button;
 }
 
@@ -52,7 +54,7 @@ ShareSheet& ShareSheet::Build(engine::Transform* parent) {
     sheet.m_sheet = &cover.gameObject();
     engine::Transform& card = ui::Piece(cover.transform(), "Card").At({0.0f, -40.0f}).Size({580.0f, 1020.0f}).Image(CARD).transform();
     engine::Text& title = ui::Piece(card, "Title").At({0.0f, 450.0f}).Size({540.0f, 70.0f}).Text("", 48, GOLD);
-    LocalizedLabel::Attach(title, Production::LABEL_SHARE);
+    ui::Localize(title, Production::LABEL_SHARE);
     ui::AddOutline(title, 2.0f, {0.0f, 0.0f, 0.0f, 1.0f});
     sheet.m_thumbnail = &ui::Piece(card, "Thumbnail").At({-140.0f, 210.0f}).Size({225.0f, 400.0f}).RawImage(nullptr);
     sheet.m_text = &ui::Piece(card, "Message").At({125.0f, 210.0f}).Size({290.0f, 400.0f}).Text("", 20, engine::colors::WHITE,
