@@ -20,6 +20,8 @@ public:
     CameraSource* Cameras() override { return m_inner.Cameras(); }
     ScreenPicture CaptureScreen() override { return m_inner.CaptureScreen(); }
     std::vector<std::uint8_t> EncodePng(const ScreenPicture& picture) override { return m_inner.EncodePng(picture); }
+    std::vector<std::string> PreferredLocales() override { return m_inner.PreferredLocales(); }
+    void DataFolderChanged() override { m_inner.DataFolderChanged(); }
 
 protected:
     PlatformBackend& m_inner;

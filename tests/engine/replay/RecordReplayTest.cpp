@@ -14,6 +14,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/replay/RecordingBackend.h"
 #include "engine/replay/RecordingFormat.h"
 #include "engine/replay/ReplayBackend.h"
@@ -139,6 +140,25 @@ TEST(RecordReplay, TheSaveKeyMarksTheLastSecondsAndTheFolderGoesWithTheReplay) {
         EXPECT_TRUE(std::filesystem::exists(replayDir / "settings.db"));
     }
     EXPECT_FALSE(std::filesystem::exists(replayDir));
+}
+
+}  // namespace
+
+namespace {
+
+// The window records every session, so the recorder's platform must still say what the system says:
+// the system's languages (a first start's language) and a changed data folder.
+TEST(RecordReplay, TheRecorderPassesTheSystemsLanguagesThrough) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vellomir-locales-" + std::to_string(::getpid()));
+    engine::HeadlessBackend headless;
+    headless.headlessPlatform().locales = {"ja_JP", "en_US"};
+    engine::RecordingBackend recorder(headless, 1);
+    {
+        engine::Runtime runtime(recorder, {dir, 1});
+        runtime.Run(1);
+        EXPECT_EQ(engine::Platform::PreferredLocales(), (std::vector<std::string>{"ja_JP", "en_US"}));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
