@@ -381,6 +381,11 @@ void StageUIManager::ShowGold(bool isShow) {
     if (isShow && SaveDataManager::IsValid()) SetGold(SaveDataManager::I()->gold());
 }
 
+void StageUIManager::SetGold(std::int64_t gold) {
+    if (m_resultHelper) m_resultHelper->SetGold(gold);
+    if (MenuUIManager::IsValid() && SaveDataManager::IsValid()) MenuUIManager::I()->SetGold(SaveDataManager::I()->gold());
+}
+
 // --- Item buttons ---
 
 void StageUIManager::InitWideItem() {

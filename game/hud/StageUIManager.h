@@ -158,9 +158,8 @@ public:
         if (m_resultHelper) m_resultHelper->SkipResult();
     }
     void ShowGold(bool isShow);
-    void SetGold(std::int64_t gold) {
-        if (m_resultHelper) m_resultHelper->SetGold(gold);
-    }
+    // The result's gold total shows gold; the shop's shows the saved gold.
+    void SetGold(std::int64_t gold);
     void UpdateGoldAnim(bool isEnable, glm::vec3 pos, std::int64_t gold, float alpha, float scale) {
         if (m_resultHelper) m_resultHelper->UpdateGoldAnim(isEnable, pos, gold, alpha, scale);
     }

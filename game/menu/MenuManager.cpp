@@ -4,6 +4,7 @@
 #include "game/menu/StageDressManager.h"
 #include "game/menu/StageSNSManager.h"
 #include "game/menu/StageSettingManager.h"
+#include "game/menu/StageShopManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/GSCManager.h"
 #include "game/services/ReviewManager.h"
@@ -15,6 +16,7 @@ void MenuManager::Init() { MenuUIManager::I()->Init(); }
 void MenuManager::SetupButton(Callbacks callbacks) {
     m_callbacks = std::move(callbacks);
     SetupSetting(m_callbacks.onSettingClose);
+    SetupShop(m_callbacks.onShopClose, m_callbacks.onShopGold, m_callbacks.onShopWide, m_callbacks.onShopLaser);
 }
 
 void MenuManager::SetupSetting(Callback onSettingComplete) {
@@ -25,13 +27,31 @@ void MenuManager::SetupSetting(Callback onSettingComplete) {
     });
 }
 
+void MenuManager::SetupShop(Callback onShopComplete, Callback onShopShowGold, Callback onShopItemWide,
+                            Callback onShopItemLaser) {
+    m_callbacks.onShopClose = onShopComplete;
+    m_callbacks.onShopGold = onShopShowGold;
+    m_callbacks.onShopWide = onShopItemWide;
+    m_callbacks.onShopLaser = onShopItemLaser;
+    if (!StageShopManager::IsValid()) return;
+    Callback onClose;
+    if (onShopComplete)
+        onClose = [onShopComplete] {
+            MenuUIManager::I()->ShowShopMenu(false);
+            onShopComplete();
+        };
+    StageShopManager::I()->Setup(std::move(onClose), std::move(onShopShowGold), std::move(onShopItemWide),
+                                 std::move(onShopItemLaser));
+}
+
 void MenuManager::Open(MenuUIManager::Panel panel) {
     MenuUIManager::I()->ShowEndButtons(false);
     MenuUIManager::I()->ShowPanel(panel, true);
 }
 
 void MenuManager::OnPushShop() {
-    Open(MenuUIManager::Panel::Shop);
+    MenuUIManager::I()->ShowShopMenu(true);
+    MenuUIManager::I()->ShowEndButtons(false);
     Run(m_callbacks.onPushShop);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // MenuManager: receives the end buttons' presses and the side panels' closes, and runs the callbacks
 // the current scene registered (the stage's after a run, the title's each time its menu opens). The
-// dress, share, collection and settings panels are the real ones (DressPanelBuilder.h,
-// SharePanelBuilder.h and CollectionPanelBuilder.h say how a scene's menu opens them); the shop is a
-// plain stand-in (a title and a close button) until it is built; every press and every close still
-// runs the scene's callback, so the bookkeeping around them is the real one.
+// shop, dress, share, collection and settings panels are built for either scene (ShopPanelBuilder.h,
+// DressPanelBuilder.h, SharePanelBuilder.h and CollectionPanelBuilder.h say how a scene's menu opens
+// them); every press and every close runs the scene's callback.
 #include <functional>
 
 #include "game/base/Singleton.h"
@@ -41,8 +40,10 @@ public:
 
     // Hides every menu panel.
     void Init();
-    // Stores the scene's callbacks; the settings panel's close runs onSettingClose (SetupSetting).
+    // Stores the scene's callbacks; the shop's four go on to the shop (SetupShop), the settings panel's close runs onSettingClose (SetupSetting).
     void SetupButton(Callbacks callbacks);
+    // The shop's callbacks: closing (the shop hides itself first), the gold changed, an item bought.
+    void SetupShop(Callback onShopComplete, Callback onShopShowGold, Callback onShopItemWide, Callback onShopItemLaser);
     // The dress panel's rows from the save data; its close button saves, hides the panel and runs
     // onClose (none: the button does nothing), a pick runs onSelect.
     void SetupDress(Callback onClose, Callback onSelect);

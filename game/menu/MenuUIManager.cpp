@@ -1,5 +1,8 @@
 #include "game/menu/MenuUIManager.h"
 
+#include "game/menu/StageShopManager.h"
+#include "game/save/SaveDataManager.h"
+
 namespace vellomir {
 
 void MenuUIManager::Init() {
@@ -64,16 +67,20 @@ void MenuUIManager::OneGameEndStart() {
     if (!row) return;
     row->OneGameEndStart();
     // Retry goes only when a shop is there to lead the player on to the next lesson.
-    if (!m_shopCloseButton) UIEndButtonHelper::SetEndButton(row->m_retryButton.Get(), true);
+    if (!m_shopHelper) UIEndButtonHelper::SetEndButton(row->m_retryButton.Get(), true);
 }
 
 void MenuUIManager::SetRetStage() {
-    UIEndButtonHelper::SetEndButton(m_shopCloseButton.Get(), true);
+    if (UIShopHelper* shop = m_shopHelper.Get()) shop->EnableClose(true);
     if (UIEndButtonHelper* row = m_endButtonHelper.Get()) row->SetRetStage();
 }
 
 void MenuUIManager::SetSecondEnd() {
     if (UIEndButtonHelper* row = m_endButtonHelper.Get()) row->SetSecondEnd();
+    if (UIShopHelper* shop = m_shopHelper.Get()) {
+        shop->EnableButton(UIShopHelper::ButtonType::Light, true);
+        shop->EnableButton(UIShopHelper::ButtonType::Laser, true);
+    }
 }
 
 void MenuUIManager::ShowSNSPlayAndStop(bool isPlay) {
@@ -115,6 +122,36 @@ void MenuUIManager::ChangeSNSMode() {
     view->ShowMainRoot(true);
 }
 
-void MenuUIManager::SetShopStart() { UIEndButtonHelper::SetEndButton(m_shopCloseButton.Get(), false); }
+void MenuUIManager::SetShopStart() {
+    UIShopHelper* shop = m_shopHelper.Get();
+    if (!shop) return;
+    shop->EnableButton(UIShopHelper::ButtonType::Light, false);
+    shop->EnableButton(UIShopHelper::ButtonType::Laser, false);
+    shop->EnableClose(false);
+}
+
+void MenuUIManager::ShowShopMenu(bool isShow) {
+    ShowPanel(Panel::Shop, isShow);
+    if (!isShow) return;
+    SetGold(SaveDataManager::I()->gold());
+    if (StageShopManager::IsValid()) StageShopManager::I()->ShowShop();
+}
+
+void MenuUIManager::SetGold(std::int64_t gold) {
+    if (UIShopHelper* shop = m_shopHelper.Get()) shop->SetGold(gold);
+}
+
+void MenuUIManager::UpdateShop(UIShopHelper::ButtonType type, int gold, bool isAnim) {
+    if (UIShopHelper* shop = m_shopHelper.Get())
+        shop->UpdateButtonText(type, StageShopManager::Level(type), gold, isAnim);
+}
+
+void MenuUIManager::ShowShopShort(UIShopHelper::ButtonType type, bool isMax) {
+    if (UIShopHelper* shop = m_shopHelper.Get()) shop->ShowShort(type, isMax);
+}
+
+void MenuUIManager::HideShopShort(UIShopHelper::ButtonType type) {
+    if (UIShopHelper* shop = m_shopHelper.Get()) shop->HideShort(type);
+}
 
 }  // namespace vellomir

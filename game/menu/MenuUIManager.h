@@ -1,9 +1,10 @@
 #pragma once
 // MenuUIManager: owns the menu panels and forwards display calls to them: the end-button row shown
-// after a run (UIEndButtonHelper), the side panels, and the tutorial's locks on the end buttons
-// (after the first run only the shop leads on; then only retry; then everything). A lock never
-// leaves the player without a button to go on with: while the shop is a stand-in that cannot lead
-// the lesson on, retry stays usable.
+// after a run (UIEndButtonHelper), the side panels (the shop's UIShopHelper among them), and the
+// tutorial's locks on the end buttons and the shop (after the first run only the shop leads on, where
+// only damage can be bought until the lesson's level; then only retry; then everything). A lock never
+// leaves the player without a button to go on with: without a shop to lead the lesson on, retry stays
+// usable.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -18,6 +19,7 @@
 #include "game/menu/UIEndButtonHelper.h"
 #include "game/menu/UISNSHelper.h"
 #include "game/menu/UISettingHelper.h"
+#include "game/menu/UIShopHelper.h"
 #include "game/services/Production.h"
 
 namespace vellomir {
@@ -35,6 +37,17 @@ public:
     bool IsPanelShown(Panel panel) const;
     void ShowShopUp(bool isEnable);
     bool isShopUp() const { return m_isShopUp; }
+
+    // --- The shop ---
+    // Shows or hides the shop; showing fills it with the saved gold and StageShopManager::ShowShop.
+    void ShowShopMenu(bool isShow);
+    void SetGold(std::int64_t gold);
+    // The upgrade's saved level with gold, the next price.
+    void UpdateDamageShop(int gold, bool isAnim) { UpdateShop(UIShopHelper::ButtonType::Damage, gold, isAnim); }
+    void UpdateWideShop(int gold, bool isAnim) { UpdateShop(UIShopHelper::ButtonType::Light, gold, isAnim); }
+    void UpdateLaserShop(int gold, bool isAnim) { UpdateShop(UIShopHelper::ButtonType::Laser, gold, isAnim); }
+    void ShowShopShort(UIShopHelper::ButtonType type, bool isMax);
+    void HideShopShort(UIShopHelper::ButtonType type);
 
     // --- The dress panel ---
     void ShowDrassMenu(bool isShow) { ShowPanel(Panel::Dress, isShow); }
@@ -61,9 +74,9 @@ public:
     void OneGameEndStart();
     // Only retry usable (the shop's close button comes back).
     void SetRetStage();
-    // Everything usable.
+    // Everything usable (the shop's wide light and laser too).
     void SetSecondEnd();
-    // The shop forces the first damage purchase: its close button off.
+    // The shop forces the first damage purchase: its wide light, laser and close buttons off.
     void SetShopStart();
 
     // --- The share panel (forwarded to its view) ---
@@ -81,7 +94,7 @@ public:
 
     // --- Set in the scene ---
     engine::Ref<UIEndButtonHelper> m_endButtonHelper;
-    engine::Ref<engine::Button> m_shopCloseButton;  // the real shop's, once it has one
+    engine::Ref<UIShopHelper> m_shopHelper;
     engine::Ref<UIDressHelper> m_dressHelper;
     engine::Ref<UICollectionHelper> m_colectionHelper;
     engine::Ref<UISettingHelper> m_settingHelper;
@@ -89,6 +102,8 @@ public:
     engine::Ref<UISNSHelper> m_snsHelper;
 
 private:
+    void UpdateShop(UIShopHelper::ButtonType type, int gold, bool isAnim);
+
     bool m_isShopUp = false;
 };
 

@@ -1,9 +1,8 @@
-// The menu canvas of the stage and the title: the end-button row, the dress, share, collection and
-// settings panels, the shop's stand-in, and the language chooser over everything.
+// The menu canvas of the stage and the title: the end-button row, the shop, dress, share,
+// collection and settings panels, and the language chooser over everything.
 #include "game/menu/StageMenuBuilder.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/input/Input.h"
 #include "game/base/UiScale.h"
@@ -12,19 +11,14 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/SettingPanelBuilder.h"
 #include "game/menu/SharePanelBuilder.h"
+#include "game/menu/ShopPanelBuilder.h"
 #include "game/menu/StageCollectionManager.h"
 #include "game/menu/StageSettingManager.h"
 #include "game/menu/UIMissionHelper.h"
-#include "game/services/Production.h"
-#include "game/ui_kit/LocalizedLabel.h"
 #include "game/ui_kit/UiPiece.h"
 
 namespace vellomir {
 namespace {
-
-const engine::Color INK{0.1f, 0.07f, 0.19f, 1.0f};
-const engine::Color CARD{0.13f, 0.11f, 0.24f, 0.96f};
-const engine::Color PLATE{1.0f, 0.945f, 0.784f, 1.0f};
 
 template <void (MenuManager::*Handler)()>
 void Press() {
@@ -70,23 +64,6 @@ UIEndButtonHelper& BuildEndButtons(engine::Transform& root) {
     return row;
 }
 
-// A side panel's stand-in: it covers the result, says what it is, and closes.
-engine::GameObject& BuildStandInPanel(engine::Transform& root, MenuUIManager::Panel which, const char* title) {
-    engine::Image& cover = ui::Piece(root, std::string(title) + "Panel").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.55f});
-    engine::Image& card = ui::Piece(cover.transform(), "Card").At({0.0f, 60.0f}).Size({560.0f, 420.0f}).Image(CARD);
-    ApplyUiScale(card.transform());
-    ui::Piece(card.transform(), "Title").At({0.0f, 120.0f}).Size({520.0f, 80.0f}).Text(title, 56, {1.0f, 0.76f, 0.1f, 1.0f});
-    ui::Localize(ui::Piece(card.transform(), "Note").At({0.0f, 20.0f}).Size({520.0f, 80.0f}).Text("", 30), Production::LABEL_COMING_SOON);
-    engine::Button& close = ui::Piece(card.transform(), "CloseButton").At({0.0f, -120.0f}).Size({240.0f, 96.0f}).ClickSound().Button(
-        [which] {
-            if (MenuManager::IsValid()) MenuManager::I()->ClosePanel(which);
-        },
-        PLATE);
-    close.AnswerCommand(engine::Command::Back);
-    ui::Localize(ui::Piece(close.transform(), "Label").Size({240.0f, 96.0f}).Text("", 40, INK), Production::LABEL_CLOSE);
-    return cover.gameObject();
-}
-
 }  // namespace
 
 MenuUIManager& BuildStageMenu(engine::Transform* parent) {
@@ -101,9 +78,7 @@ MenuUIManager& BuildStageMenu(engine::Transform* parent) {
     auto& setting = root.AddComponent<StageSettingManager>();
 
     menu.m_endButtonHelper = &BuildEndButtons(root.transform());
-    const std::pair<MenuUIManager::Panel, const char*> panels[] = {{MenuUIManager::Panel::Shop, "SHOP"}};
-    for (const auto& [which, title] : panels)
-        menu.m_panels[static_cast<int>(which)] = &BuildStandInPanel(root.transform(), which, title);
+    BuildShopPanel(root.transform(), menu);
     BuildDressPanel(root.transform(), menu);
     menu.m_panels[static_cast<int>(MenuUIManager::Panel::Share)] = &BuildSharePanel(root.transform(), menu);
     CollectionPanel collection = BuildCollectionPanel(root.transform());

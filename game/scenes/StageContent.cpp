@@ -20,6 +20,7 @@
 #include "game/menu/StageCollectionManager.h"
 #include "game/menu/StageDressManager.h"
 #include "game/menu/StageMenuBuilder.h"
+#include "game/menu/StageShopManager.h"
 #include "game/scenes/HouseAdCards.h"
 #include "game/services/AdsManager.h"
 #include "game/services/BannerAdsManager.h"
@@ -211,7 +212,7 @@ void BuildStageContent(StageManager& stage) {
 
 std::vector<SceneNeeds> StageContentNeeds() {
     return {Needs<StageUIManager>("BuildStageHud (game/hud/StageHudBuilder.cpp)"),
-            Needs<MenuManager, MenuUIManager, StageDressManager, StageCollectionManager>(
+            Needs<MenuManager, MenuUIManager, StageDressManager, StageCollectionManager, StageShopManager>(
                 "BuildStageMenu (game/menu/StageMenuBuilder.cpp)"),
             Needs<StageLightManager, StageEnemyManager, StageItemManager, StageBombManager,
                   StageGSCManager, BannerAdsManager, AdsManager, InterstitialAdsManager, StageBgManager>(

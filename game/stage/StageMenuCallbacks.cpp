@@ -6,6 +6,7 @@
 #include "game/light/StageLightManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/StageSNSManager.h"
+#include "game/menu/StageShopManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/BannerAdsManager.h"
 #include "game/services/Production.h"
@@ -75,6 +76,7 @@ void StageManager::OnMenuShop() {
 
 void StageManager::OnMenuShopClose() {
     MenuUIManager& menu = *MenuUIManager::I();
+    menu.ShowShopUp(StageShopManager::I()->IsDamageUp());
     menu.ShowEndButtons(true);
     m_run.m_phase = PHASE::END;
     StageUIManager::I()->ShowResultMenu(true);

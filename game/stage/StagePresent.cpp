@@ -12,6 +12,7 @@
 #include "game/tuning/StageParamManager.h"
 #include "game/hud/StageUIManager.h"
 #include "game/menu/MenuUIManager.h"
+#include "game/menu/StageShopManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -48,6 +49,7 @@ void StageManager::ShowEndMenu() {
     MenuUIManager& menu = *MenuUIManager::I();
     menu.ShowEndButtons(true);
     StageUIManager::I()->ShowPresentButton(m_presentGold > 0);
+    menu.ShowShopUp(StageShopManager::I()->IsDamageUp());
 }
 
 void StageManager::OnPushPresent() {

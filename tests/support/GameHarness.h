@@ -1,6 +1,7 @@
 #pragma once
 // GameHarness: the whole game on the headless backend in a fresh temporary data folder, for the
 // game's integration tests. Frames are driven by hand; Restart keeps the data folder (a second launch).
+// A harness on an existing folder (SharedFolder) leaves it in place: another process's view of the same save.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,16 +24,16 @@ public:
     // consent: the answer the platform's two-choice dialog gets (none: it stays unanswered).
     // screen: the headless screen's size in pixels.
     explicit GameHarness(std::optional<bool> consent = true, glm::ivec2 screen = {720, 1280})
-        : m_dataDir(MakeDataDir()), m_backend(screen) {
-        m_backend.headlessPlatform().dialogAnswer = consent;
-        // Headless, as the program does: the advertising service answers at once with a reward.
-        vellomir::HouseAdService::SetAnswer(vellomir::HouseAdService::Answer::Reward);
-    }
+        : GameHarness(MakeDataDir(), true, consent, screen) {}
+    struct SharedFolder {
+        std::filesystem::path path;
+    };
+    explicit GameHarness(SharedFolder folder, std::optional<bool> consent = true, glm::ivec2 screen = {720, 1280})
+        : GameHarness(std::move(folder.path), false, consent, screen) {}
     ~GameHarness() {
-        m_runtime.reset();
-        engine::Scenes::Reset();
+        Close();
         std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
+        if (m_ownsDataDir) std::filesystem::remove_all(m_dataDir, ignored);
     }
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -44,6 +45,12 @@ public:
         m_runtime = std::make_unique<engine::Runtime>(m_backend, engine::RuntimeConfig{m_dataDir, 1});
         vellomir::RegisterGame();
         vellomir::LoadFirstScene(first);
+    }
+
+    // Ends the runtime (the save's store closes); Launch starts it again.
+    void Close() {
+        m_runtime.reset();
+        engine::Scenes::Reset();
     }
 
     // One frame; false once the game asked to quit.
@@ -68,6 +75,12 @@ public:
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
 private:
+    GameHarness(std::filesystem::path dataDir, bool ownsDataDir, std::optional<bool> consent, glm::ivec2 screen)
+        : m_dataDir(std::move(dataDir)), m_ownsDataDir(ownsDataDir), m_backend(screen) {
+        m_backend.headlessPlatform().dialogAnswer = consent;
+        // Headless, as the program does: the advertising service answers at once with a reward.
+        vellomir::HouseAdService::SetAnswer(vellomir::HouseAdService::Answer::Reward);
+    }
     static std::filesystem::path MakeDataDir() {
         std::random_device seed;
         std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -77,6 +90,7 @@ private:
     }
 
     std::filesystem::path m_dataDir;
+    bool m_ownsDataDir = true;
     engine::HeadlessBackend m_backend;
     std::unique_ptr<engine::Runtime> m_runtime;
     std::uint64_t m_frames = 0;

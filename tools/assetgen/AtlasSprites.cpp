@@ -6,6 +6,7 @@
 #include "tools/assetgen/Glyphs.h"
 #include "tools/assetgen/Icons.h"
 #include "tools/assetgen/Palette.h"
+#include "tools/assetgen/ShopSprites.h"
 #include "tools/assetgen/UiKit.h"
 
 namespace assetgen {
@@ -235,6 +236,7 @@ std::vector<Sprite> MenuMainSprites() {
     list.push_back(Plain("present", icons::Present(96)));
     list.push_back(Plain("shop_up", Lettering("UP!", 48, GOLD, INK)));
     list.push_back(Plain("tutorial_arrow", icons::TutorialArrow(96)));
+    AddShopSprites(list);
     return list;
 }
 

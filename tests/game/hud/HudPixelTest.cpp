@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
@@ -29,14 +26,6 @@ protected:
         const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
         return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
     }
-    void SaveForALook() {
-        const char* folder = std::getenv("VELLOMIR_HUD_SHOTS");
-        if (!folder) return;
-        const std::vector<std::uint8_t> png = backend->CapturePng();
-        std::ofstream(std::filesystem::path(folder) / (std::string("hud_bonus_") + GetParam().name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
-
 };
 
 bool Bright(glm::ivec4 p) { return p.r + p.g + p.b > 300; }
@@ -62,7 +51,7 @@ TEST_P(HudPixels, DuringABonusThePartsAreWhereTheLayoutPutsThem) {
     hud.UpdateBonusGauge(0.7f);
     for (int i = 0; i < 36; ++i) runtime->Frame();  // the banner's letters are in, the combo popped
     pixels = backend->CaptureFrame();
-    SaveForALook();
+    SaveForALook("hud_bonus");
 
     // Where the layout puts things: the upper HUD rises by the stretch, the lower group keeps to the
     // bottom edge, the strip sits on the frame's lower edge.

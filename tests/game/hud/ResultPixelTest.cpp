@@ -3,11 +3,6 @@
 // up. On 9:16, 9:19.5 and 3:4 screens; with VELLOMIR_HUD_SHOTS set to a folder the frames are saved.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "engine/runtime/Runtime.h"
 #include "game/hud/StageHudBuilder.h"
 #include "OffscreenHud.h"
@@ -19,7 +14,6 @@ using hud_test::Shape;
 
 class ResultPixels : public hud_test::OffscreenHud {
 protected:
-    // Whether some pixel within half of a canvas point (canvas units from the centre, y up) passes test.
     template <class Test>
     bool Any(const StageUIManager& hud, glm::vec2 centre, glm::vec2 half, Test test) const {
         return OffscreenHud::Any(hud.parts().m_uiCanvas->transform(), centre, half, test);

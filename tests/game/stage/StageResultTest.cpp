@@ -234,10 +234,9 @@ TEST_F(ResultTest, TheEndButtonRowFollowsTheTutorialLocks) {
     EXPECT_EQ(row.m_shopButton->gameObject().GetComponent<engine::Image>()->color(), vellomir::PGColor::ButtonDisableColor);
     menu.SetSecondEnd();
     for (const auto* button : buttons) EXPECT_TRUE(on(*button));
-    // After the first play the shop leads on; while it is a stand-in, retry stays usable too.
+    // After the first play only the shop leads on (its lesson then brings retry back).
     menu.OneGameEndStart();
-    for (const auto* button : buttons)
-        EXPECT_EQ(on(*button), button == &row.m_shopButton || button == &row.m_retryButton) << (*button)->gameObject().name();
+    for (const auto* button : buttons) EXPECT_EQ(on(*button), button == &row.m_shopButton) << (*button)->gameObject().name();
 }
 
 // After 180 s of play the return to the start waits for an advertisement: the "video" placement
