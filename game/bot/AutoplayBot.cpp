@@ -24,6 +24,7 @@ engine::PointerSample AutoplayBot::Next() {
     if (tutorial.isTalk) return TapToGoOn(tutorial.isTalkOpen);
     ReadStage(m_view);
     const StageView& view = m_view;
+    m_shopping.Observe(view);
     m_dress.Watch(view);
     if (IsSteering(view)) return Chase(view);
 
@@ -40,13 +41,14 @@ engine::PointerSample AutoplayBot::Next() {
     if (const std::optional<int> language = ReadLanguageChooser())
         if (auto tap = TapButton(("Language" + std::to_string(*language)).c_str())) return *tap;
     if (auto tap = TapButton("StartButton")) return *tap;
-    // After a run: no need to watch the whole reveal; a present is worth a video; a panel with
-    // nothing to do in it is closed; then retry.
+    // After a run: no need to watch the whole reveal; a present is worth a video; the gold is spent
+    // in the shop; a panel with nothing to do in it is closed; then retry.
     if (auto tap = TapButton("SkipButton")) return *tap;
     if (auto tap = TapButton("PresentButton")) return *tap;
     if (auto tap = TapButton("MovieButton")) return *tap;
     // The tour before the dresses, so a dress panel it opened is its to look at and close.
     if (auto tour = Tour(view)) return *tour;
+    if (auto tap = TapAt(m_shopping.Next(view))) return *tap;
     if (auto tap = TapAt(m_dress.Next(view))) return *tap;
     if (auto tap = TapButton("CloseButton")) return *tap;
     if (view.isStage && (view.phase == static_cast<int>(StageManager::PHASE::RESULT_END) ||

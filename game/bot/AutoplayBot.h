@@ -3,10 +3,11 @@
 // start control when one is up, drags the light toward the nearest live ghost with a hand's speed
 // limit (the light follows the drag like a trackpad), lifts the finger now and then and when it runs
 // out of room, presses an owned item's button when a crowd is near the light, and after a run taps
-// the end button to play again; between runs it unlocks and wears the next dress its stars reach.
-// A tutorial's talk window it reads, then taps away; a button a tutorial's arrow points at it
-// presses. With the tour it also opens each side panel of the result menu once and closes it
-// (PanelTour). Its choices come from its own seeded numbers, so a seed replays the same game.
+// the end button to play again; between runs it buys the cheapest upgrade its gold covers
+// (BotShopping), then unlocks and wears the next dress its stars reach. A tutorial's talk window it
+// reads, then taps away; a button a tutorial's arrow points at it presses. With the tour it also
+// opens each side panel of the result menu once and closes it (PanelTour). Its choices come from its
+// own seeded numbers, so a seed replays the same game.
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "game/bot/BotDressChoice.h"
 #include "game/bot/BotRandom.h"
+#include "game/bot/BotShopping.h"
 #include "game/bot/PanelTour.h"
 #include "game/bot/ScreenReading.h"
 
@@ -65,6 +67,7 @@ private:
     bool InTouchArea(glm::vec2 point) const;
 
     BotRandom m_random;
+    BotShopping m_shopping;
     glm::vec2 m_finger{360.0f, 320.0f};
     bool m_isDown = false;
     int m_lookFrames = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // RunRecorder: watches the stage after every frame and keeps a summary of each finished run: the
-// result values when the run ends, and the player's gold once the payout is done (the end button
-// shows). It only reads.
+// upgrade levels when the run starts, the result values when it ends, and the player's gold once the
+// payout is done (the end button shows). It only reads.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,6 +17,10 @@ struct RunSummary {
     float playTime = 0.0f;
     std::int64_t gold = 0;  // the player's gold after the payout
     int stars = 0;          // the player's stars after the run
+    // The upgrade levels the run was played with.
+    int damageLevel = 0;
+    int wideLevel = 0;
+    int laserLevel = 0;
 };
 
 class RunRecorder {
@@ -27,6 +31,7 @@ public:
 
 private:
     int m_lastPhase = 0;
+    RunSummary m_start;  // the levels of the run under way
     std::optional<RunSummary> m_pending;
     std::vector<RunSummary> m_runs;
 };

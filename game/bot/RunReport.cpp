@@ -42,6 +42,9 @@ std::string RunReportJson(std::uint64_t seed, std::uint64_t frames, const std::v
         entry["playTime"] = ShortSeconds(run.playTime);
         entry["gold"] = run.gold;
         entry["stars"] = run.stars;
+        entry["damageLevel"] = run.damageLevel;
+        entry["wideLevel"] = run.wideLevel;
+        entry["laserLevel"] = run.laserLevel;
         report["runs"].push_back(std::move(entry));
     }
     return report.dump() + "\n";

@@ -1,6 +1,7 @@
 #pragma once
 // RunReport: the session's summary as text: one line per run, and the --report JSON
-// {"seed":S,"frames":F,"runs":[{"score":…,"kills":…,"maxCombo":…,"bonusCount":…,"stage":…,"playTime":…,"gold":…,"stars":…}]}.
+// {"seed":S,"frames":F,"runs":[{"score":…,"kills":…,"maxCombo":…,"bonusCount":…,"stage":…,"playTime":…,"gold":…,"stars":…,
+// "damageLevel":…,"wideLevel":…,"laserLevel":…}]} (the levels the run was played with).
 // Both are byte-for-byte the same for the same runs.
 #include <cstdint>
 #include <string>

@@ -90,7 +90,7 @@ UIShopHelper& BuildShopPanel(engine::Transform& menuRoot, MenuUIManager& menu) {
         y -= ROW_STEP;
     }
 
-    engine::Button& close = ui::Piece(at, "ShopCloseButton").At({238.0f, HEADER}).Size({96.0f, 96.0f}).ClickSound().Button([] {
+    engine::Button& close = ui::Piece(at, "CloseButton").At({238.0f, HEADER}).Size({96.0f, 96.0f}).ClickSound().Button([] {
         if (StageShopManager::IsValid()) StageShopManager::I()->OnPushShopClose();
     });
     close.AnswerCommand(engine::Command::Back);

@@ -1,0 +1,86 @@
+#include "game/bot/BotShopping.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "game/menu/MenuUIManager.h"
+#include "game/stage/StageManager.h"
+#include "game/tuning/StageParamManager.h"
+
+namespace vellomir {
+namespace {
+
+constexpr std::array<const char*, UIShopHelper::BUTTON_NUM> BUTTON_NAMES{"ShopDamageButton", "ShopWideButton", "ShopLaserButton"};
+
+// The whole number at the start of a text ("1040G" reads 1040); none when it starts otherwise.
+std::optional<std::int64_t> NumberIn(const engine::Ref<engine::Text>& text) {
+    if (!text) return std::nullopt;
+    const std::string& value = text->text();
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc{} || end == value.data()) return std::nullopt;
+    return number;
+}
+
+// The open shop as the player sees it: the gold and, for each upgrade, its level and price.
+const UIShopHelper* OpenShop() {
+    if (!MenuUIManager::IsValid()) return nullptr;
+    const UIShopHelper* shop = MenuUIManager::I()->m_shopHelper.Get();
+    return shop && shop->gameObject().activeInHierarchy() ? shop : nullptr;
+}
+
+// The levels the panel shows, added up.
+int LevelsShown(const UIShopHelper& shop) {
+    int levels = 0;
+    for (const UIShopHelper::ShopButton& button : shop.m_shopButtons) levels += static_cast<int>(NumberIn(button.Level).value_or(0));
+    return levels;
+}
+
+// The cheapest upgrade the gold covers, below the cap, whose button can be pressed.
+std::optional<glm::vec2> CheapestAffordable(const UIShopHelper& shop) {
+    const std::optional<std::int64_t> gold = NumberIn(shop.m_goldText);
+    if (!gold) return std::nullopt;
+    std::optional<glm::vec2> best;
+    std::int64_t bestPrice = 0;
+    for (std::size_t i = 0; i < BUTTON_NAMES.size(); ++i) {
+        const UIShopHelper::ShopButton& button = shop.m_shopButtons[i];
+        const std::optional<std::int64_t> level = NumberIn(button.Level), price = NumberIn(button.Gold);
+        if (!level || !price || *level >= StageParamManager::ITEM_MAX_LEVEL || *price > *gold) continue;
+        if (best && *price >= bestPrice) continue;
+        if (std::optional<glm::vec2> point = FindShownButton(BUTTON_NAMES[i])) {
+            best = point;
+            bestPrice = *price;
+        }
+    }
+    return best;
+}
+
+bool IsResultMenu(const StageView& view) {
+    return view.isStage && (view.phase == static_cast<int>(StageManager::PHASE::RESULT_END) ||
+                            view.phase == static_cast<int>(StageManager::PHASE::END));
+}
+
+}  // namespace
+
+void BotShopping::Observe(const StageView& view) {
+    if (view.isStage && view.phase == static_cast<int>(StageManager::PHASE::PLAY)) m_isVisited = false;
+}
+
+std::optional<glm::vec2> BotShopping::Next(const StageView& view) {
+    if (const UIShopHelper* shop = OpenShop()) {
+        m_isVisited = true;
+        if (m_levelsAtOpen < 0) m_levelsAtOpen = LevelsShown(*shop);
+        const std::optional<glm::vec2> close = FindShownButton("CloseButton");
+        if (!close) return std::nullopt;  // a lesson leads the shop now
+        if (LevelsShown(*shop) == m_levelsAtOpen)
+            if (std::optional<glm::vec2> buy = CheapestAffordable(*shop)) return buy;
+        return close;
+    }
+    m_levelsAtOpen = -1;
+    if (m_isVisited || !IsResultMenu(view)) return std::nullopt;
+    return FindShownButton("ShopButton");
+}
+
+}  // namespace vellomir
