@@ -11,6 +11,7 @@
 #include "game/menu/MenuSprite.h"
 #include "game/menu/StageDressManager.h"
 #include "game/menu/StageSNSManager.h"
+#include "game/menu/StageShopManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/scenes/TitleScene.h"
 #include "game/services/Production.h"
@@ -56,8 +57,10 @@ void TitleManager::OnPushTitle() {
 
 void TitleManager::OnPushMenu() {
     MenuUIManager::I()->SetDress(SaveDataManager::I()->starNum());
+    MenuUIManager::I()->SetGold(SaveDataManager::I()->gold());
     MenuManager::I()->Init();
     RegisterMenuCallbacks();
+    MenuUIManager::I()->ShowShopUp(StageShopManager::I()->IsDamageUp());
     Show(m_menu.Get(), true);
     MenuUIManager::I()->ShowEndButtons(true);
     Show(m_dress3D.Get(), false);
@@ -85,7 +88,11 @@ void TitleManager::RegisterMenuCallbacks() {
     callbacks.onPushEnd = [self] {
         if (self) self->OnPushBack();
     };
-    callbacks.onShopClose = endButtons;
+    callbacks.onShopClose = [endButtons] {
+        MenuUIManager::I()->ShowShopUp(StageShopManager::I()->IsDamageUp());
+        endButtons();
+    };
+    callbacks.onShopGold = [] { MenuUIManager::I()->SetGold(SaveDataManager::I()->gold()); };
     callbacks.onPushDress = dress(true, false);
     callbacks.onDressSelect = dress(true, false);
     callbacks.onDressClose = [dress, endButtons] {
