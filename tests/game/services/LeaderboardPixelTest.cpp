@@ -10,6 +10,7 @@
 
 #include "game/hud/OffscreenHud.h"
 #include "game/menu/GameServiceScreens.h"
+#include "game/base/LocalizedText.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/GSCManager.h"
 #include "game/sound/SoundManager.h"
@@ -25,7 +26,10 @@ protected:
     void SetUp() override {
         OffscreenHud::SetUp();
         engine::GameObject& app = engine::FindObjectOfType<AtlasManager>()->gameObject();
-        app.AddComponent<SaveDataManager>();  // the buttons' click reads the sound switch
+        // The buttons' click reads the sound switch; the screens' language (English, or VELLOMIR_LOOK_LANGUAGE's index for a look).
+        SaveDataManager& save = app.AddComponent<SaveDataManager>();
+        const char* language = std::getenv("VELLOMIR_LOOK_LANGUAGE");
+        save.language() = language ? std::atoi(language) : LocalizedText::ENGLISH;
         app.AddComponent<SoundManager>();
         m_gsc = &app.AddComponent<GSCManager>();
         m_gsc->service().SetClock([this] { return m_time += 3600; });
