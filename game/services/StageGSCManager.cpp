@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Time.h"
 #include "game/save/SaveDataManager.h"
 #include "game/services/GSCManager.h"
 
@@ -32,6 +33,12 @@ void ReportTiers(const std::array<Tier, N>& tiers, Reached reached, bool onlyHig
 }
 
 }  // namespace
+
+std::chrono::system_clock::time_point StageGSCManager::Now() const {
+    if (m_clock) return m_clock();
+    const std::chrono::duration<double> sinceStart(engine::Time::timeAsDouble());
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceStart));
+}
 
 StageGSCManager::RunFigures StageGSCManager::Figures() const {
     ENGINE_ASSERT(m_runSource, "StageGSCManager has no run source: the stage controller gives it one at set-up (SetRunSource)");

@@ -2,7 +2,9 @@
 // StageGSCManager: decides, at the moments the stage controller and the shop tell it, which
 // leaderboards and achievements a run reports to the games service (GSCManager). It reads the run's
 // figures through a source the stage controller gives it at set-up, and keeps the run's start and
-// the moment it passed stage 50 in the device clock.
+// the moment it passed stage 50 by the game clock: real time in the window as the device's clock
+// would give it, and the played time of a headless session (where the device's clock would time
+// the computer's speed instead).
 #include <chrono>
 #include <functional>
 
@@ -25,7 +27,7 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     void SetRunSource(RunSource source) { m_runSource = std::move(source); }
-    // The device clock by default; tests set their own.
+    // The game clock by default; tests set their own.
     void SetClock(Clock clock) { m_clock = std::move(clock); }
 
     // A run starts (start button): both times are now.
@@ -46,7 +48,7 @@ public:
 
 private:
     RunFigures Figures() const;
-    std::chrono::system_clock::time_point Now() const { return m_clock ? m_clock() : std::chrono::system_clock::now(); }
+    std::chrono::system_clock::time_point Now() const;
 
     std::chrono::system_clock::time_point m_startTime;
     std::chrono::system_clock::time_point m_stage50ClearTime;

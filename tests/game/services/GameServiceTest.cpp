@@ -179,6 +179,17 @@ TEST_F(GameService, TheRunsFiguresGoToTheirBoardsWithTheTimeToPassStage50) {
     EXPECT_EQ(Values(Board::LeaderboardTime50), std::vector<std::int64_t>{95250});
 }
 
+TEST_F(GameService, TheStage50TimeIsPlayedTimeByTheGameClock) {
+    m_stage->SetClock(nullptr);  // the game's own: a headless session's virtual time
+    m_stage->StartLeaderBoard();
+    for (int i = 0; i < 600; ++i) m_runtime->Frame();
+    m_run.stageNo = 51;
+    m_stage->CheckLeaderBoard();
+    m_stage->EndLeaderBoard(1);
+    ASSERT_EQ(Values(Board::LeaderboardTime50).size(), 1u);
+    EXPECT_NEAR(static_cast<double>(Values(Board::LeaderboardTime50)[0]), 10000.0, 20.0) << "600 frames of 1/60 s";
+}
+
 TEST_F(GameService, EachFirstUnlockShowsItsBannerInTurn) {
     AchievementToast& toast = AchievementToast::Build(m_runtime->world().CreateObject("Screens").transform());
     m_runtime->Frame();
