@@ -1,5 +1,8 @@
 # Project-wide compile settings: warnings on, sanitizers on request.
 add_compile_options(-Wall -Wextra)
+# Floating point as written, never fused into multiply-adds where a target has them, so a seed plays
+# the same game on every machine and in the browser (with engine/core/math for the functions).
+add_compile_options(-ffp-contract=off)
 # GCC 12 reports false -Wrestrict warnings inside std::string at -O2 and above (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12 AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-restrict)

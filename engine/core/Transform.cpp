@@ -6,14 +6,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/math/ArcTrig.h"
+#include "engine/core/math/Trig.h"
 
 namespace engine {
 
 glm::quat QuaternionFromEuler(glm::vec3 degrees) {
-    glm::vec3 r = glm::radians(degrees);
-    glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    // Half-angle quaternions about each axis with our own sine and cosine (glm::angleAxis takes the
+    // C library's, which differ by platform).
+    glm::vec3 half = glm::radians(degrees) * 0.5f;
+    glm::quat qx(math::Cos(half.x), math::Sin(half.x), 0.0f, 0.0f);
+    glm::quat qy(math::Cos(half.y), 0.0f, math::Sin(half.y), 0.0f);
+    glm::quat qz(math::Cos(half.z), 0.0f, 0.0f, math::Sin(half.z));
     return qy * qx * qz;
 }
 
@@ -30,13 +34,13 @@ glm::vec3 EulerFromQuaternion(glm::quat q) {
     // Inverse of y * x * z: read the rotation matrix's entries.
     glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
+    float x = math::Asin(sinX);
     float y, z;
     if (std::abs(sinX) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = math::Atan2(m[2][0], m[2][2]);
+        z = math::Atan2(m[0][1], m[1][1]);
     } else {
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = math::Atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
     glm::vec3 d = glm::degrees(glm::vec3(x, y, z));

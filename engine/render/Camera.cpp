@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/math/Trig.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace {
 // The half extents of the view at depth 1 (perspective) or at any depth (orthographic).
 glm::vec2 HalfExtents(const Camera& camera) {
     float halfHeight = camera.orthographic() ? camera.orthographicSize()
-                                             : std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
+                                             : math::Tan(glm::radians(camera.fieldOfView()) * 0.5f);
     return {halfHeight * camera.aspect(), halfHeight};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/math/Trig.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ std::optional<SpotFootprint> SpotLight::Footprint() const {
     SpotFootprint footprint;
     footprint.distance = distance;
     footprint.center = origin + axis * distance;
-    footprint.radius = distance * std::tan(glm::radians(glm::clamp(m_spotAngle, 0.0f, 179.0f)) * 0.5f);
+    footprint.radius = distance * math::Tan(glm::radians(glm::clamp(m_spotAngle, 0.0f, 179.0f)) * 0.5f);
     // The pattern turns with the light about its axis.
     footprint.planeRight = self.rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
     footprint.planeUp = self.rotation() * glm::vec3(0.0f, 1.0f, 0.0f);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Trig.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ void ParticleEffect::Spawn() {
     float speed = m_speed * (0.5f + NextUnit() * 0.5f);
     Particle particle;
     particle.position = transform().position();
-    particle.velocity = glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * speed;
+    particle.velocity = glm::vec3(math::Cos(angle), math::Sin(angle), 0.0f) * speed;
     particle.lifetime = m_lifetime * (0.75f + NextUnit() * 0.25f);
     particle.size = m_startSize;
     m_particles.push_back(particle);

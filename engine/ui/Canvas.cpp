@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/math/ExpLog.h"
+#include "engine/core/math/Trig.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutPass.h"
@@ -67,9 +69,9 @@ float Canvas::scaleFactor() const {
     Rect pixels = pixelRect();
     if (pixels.width <= 0.0f || pixels.height <= 0.0f || m_referenceResolution.x <= 0.0f || m_referenceResolution.y <= 0.0f)
         return 1.0f;
-    float byWidth = std::log2(pixels.width / m_referenceResolution.x);
-    float byHeight = std::log2(pixels.height / m_referenceResolution.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * m_matchWidthOrHeight);
+    float byWidth = math::Log2(pixels.width / m_referenceResolution.x);
+    float byHeight = math::Log2(pixels.height / m_referenceResolution.y);
+    return math::Exp2(byWidth + (byHeight - byWidth) * m_matchWidthOrHeight);
 }
 
 glm::vec2 Canvas::size() const { return pixelRect().size() / scaleFactor(); }
@@ -88,7 +90,7 @@ void Canvas::PlaceRoot() {
         Rect pixels = camera->pixelRect();
         float viewHeight = camera->orthographic()
                                ? 2.0f * camera->orthographicSize()
-                               : 2.0f * m_planeDistance * std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
+                               : 2.0f * m_planeDistance * math::Tan(glm::radians(camera->fieldOfView()) * 0.5f);
         scale *= pixels.height > 0.0f ? viewHeight / pixels.height : 1.0f;
         const Transform& eye = camera->transform();
         position = eye.position() + eye.rotation() * glm::vec3(0.0f, 0.0f, m_planeDistance);

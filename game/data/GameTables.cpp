@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/math/ExpLog.h"
 
 namespace vellomir {
 
@@ -21,7 +22,7 @@ const T* FindById(const std::vector<T>& rows, int id) {
 // base^StoreMoneyPow x StoreMoneyRatio in single precision, cut toward zero; kept within int.
 // The base is wide because levels come from the save, where any int may stand.
 int FormulaPrice(std::int64_t base) {
-    const float power = static_cast<float>(std::pow(static_cast<double>(base), double{GameTables::StoreMoneyPow}));
+    const float power = engine::math::Pow(static_cast<float>(base), GameTables::StoreMoneyPow);
     const float price = power * GameTables::StoreMoneyRatio;
     if (price >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(price);

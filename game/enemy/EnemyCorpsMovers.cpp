@@ -4,6 +4,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/math/ArcTrig.h"
+#include "engine/core/math/Trig.h"
 #include "game/enemy/EnemyUtil.h"
 
 namespace vellomir {
@@ -11,7 +13,7 @@ namespace vellomir {
 namespace {
 
 // The angle of a position around a centre.
-float AngleAround(glm::vec3 pos, glm::vec2 center) { return std::atan2(pos.y - center.y, pos.x - center.x); }
+float AngleAround(glm::vec3 pos, glm::vec2 center) { return engine::math::Atan2(pos.y - center.y, pos.x - center.x); }
 
 // The member ahead as the same mover (a line is always made of copies of one leader).
 template <class T>
@@ -54,13 +56,13 @@ void EnemyCorpsMoveArc::initChild() {
 }
 glm::vec3 EnemyCorpsMoveArc::initSetOldPos(int no) {
     float a = AngleAround(transform().localPosition(), m_center) + static_cast<float>(no + 1) * m_angleSpeed * 2.0f;
-    float r = m_minDistance + (m_maxDistance - m_minDistance) * std::abs(std::sin(m_distanceAngle));
-    return {r * std::cos(a), r * std::sin(a), 0.0f};
+    float r = m_minDistance + (m_maxDistance - m_minDistance) * std::abs(engine::math::Sin(m_distanceAngle));
+    return {r * engine::math::Cos(a), r * engine::math::Sin(a), 0.0f};
 }
 void EnemyCorpsMoveArc::updateMove() {
     EnemyUtil::UpdateArc(m_isAction, transform(), m_angleSpeed, m_minDistance, m_maxDistance, m_distanceAngle,
                          m_distance, m_angle);
-    m_moveX = std::cos(m_angle) * m_distance;
+    m_moveX = engine::math::Cos(m_angle) * m_distance;
 }
 
 // --- orbit (straight once cut loose) ---
@@ -82,12 +84,12 @@ void EnemyCorpsMoveCircle::initChild() {
 glm::vec3 EnemyCorpsMoveCircle::initSetOldPos(int no) {
     if (!m_isParent) return transform().localPosition() - m_vec * static_cast<float>(no + 1) * 2.0f;
     float a = AngleAround(transform().localPosition(), m_center) - static_cast<float>(no + 1) * m_angleSpeed * 2.0f;
-    return {m_distance * std::cos(a), m_distance * std::sin(a), 0.0f};
+    return {m_distance * engine::math::Cos(a), m_distance * engine::math::Sin(a), 0.0f};
 }
 void EnemyCorpsMoveCircle::updateMove() {
     if (m_isParent) {
         EnemyUtil::UpdateCircle(m_isAction, m_angleSpeed, m_distance, m_angle, transform());
-        m_moveX = std::cos(m_angle) * m_distance;
+        m_moveX = engine::math::Cos(m_angle) * m_distance;
     } else {
         EnemyUtil::UpdateMove(m_isAction, transform(), m_vec, m_orgVec);
         m_moveX = m_vec.x;
@@ -122,7 +124,7 @@ glm::vec3 EnemyCorpsMoveCurve::initSetOldPos(int no) {
     m_angle = WaveAngle();
     float a = m_angle + static_cast<float>(no + 1) * m_curveSpeedRad * 2.0f;
     glm::vec3 pos = transform().localPosition();
-    float swing = std::sin(a) * m_curveDistance;
+    float swing = engine::math::Sin(a) * m_curveDistance;
     return m_horizontal ? glm::vec3(pos.x + m_vec, swing, 0.0f) : glm::vec3(swing, pos.y + m_vec, 0.0f);
 }
 void EnemyCorpsMoveCurve::updateMove() {

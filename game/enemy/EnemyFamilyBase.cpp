@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/math/Trig.h"
 #include "game/enemy/EnemyChildTemplate.h"
 #include "game/enemy/EnemyFamilyChild.h"
 #include "game/enemy/EnemyLooks.h"
@@ -48,7 +49,7 @@ void EnemyFamilyBase::MakeChildren() {
     if (!prefab) return;
     for (int i = 0; i < m_childNum; ++i) {
         float a = static_cast<float>(i) * glm::two_pi<float>() / static_cast<float>(m_childNum);
-        glm::vec3 around(std::cos(a) * DISTANCE, std::sin(a) * DISTANCE, 0.0f);
+        glm::vec3 around(engine::math::Cos(a) * DISTANCE, engine::math::Sin(a) * DISTANCE, 0.0f);
         engine::GameObject& object = InstantiateAt(*prefab, transform().parent(), transform().localPosition() + around);
         auto* child = object.GetComponent<EnemyFamilyChild>();
         if (!child) {

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/math/Trig.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/enemy/EnemyUtil.h"
 
@@ -32,7 +33,7 @@ public:
         if (this->m_isPreDeath) return;
         Base::Update();
         EnemyUtil::UpdateCircle(this->m_isAction, m_angleSpeed, m_distance, m_angle, this->transform());
-        this->m_moveX = std::cos(m_angle) * m_distance;
+        this->m_moveX = engine::math::Cos(m_angle) * m_distance;
     }
 
 protected:
@@ -65,7 +66,7 @@ public:
         Base::Update();
         EnemyUtil::UpdateArc(this->m_isAction, this->transform(), m_angleSpeed, m_minDistance, m_maxDistance,
                              m_distanceAngle, m_distance, m_angle);
-        this->m_moveX = std::cos(m_angle) * m_distance;
+        this->m_moveX = engine::math::Cos(m_angle) * m_distance;
     }
 
 protected:

@@ -6,6 +6,8 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/math/ArcTrig.h"
+#include "engine/core/math/Trig.h"
 #include "game/run/RunReports.h"
 #include "game/tuning/StageParamManager.h"
 
@@ -60,14 +62,14 @@ void EnemyUtil::InitCircle(glm::vec3 localPos, glm::vec2 center, float speed, fl
                            float& angleSpeed) {
     glm::vec2 offset = glm::vec2(localPos) - center;
     distance = glm::length(offset);
-    angle = std::atan2(offset.y, offset.x);
+    angle = engine::math::Atan2(offset.y, offset.x);
     angleSpeed = speed / StageParamManager::ENEMY_ANGLESPEED_RATIO;
 }
 
 void EnemyUtil::UpdateCircle(bool isAction, float angleSpeed, float distance, float& angle, engine::Transform& trans) {
     if (!isAction) return;
     angle += angleSpeed;
-    trans.SetLocalPosition({std::cos(angle) * distance, std::sin(angle) * distance, 0.0f});
+    trans.SetLocalPosition({engine::math::Cos(angle) * distance, engine::math::Sin(angle) * distance, 0.0f});
 }
 
 void EnemyUtil::InitCurve(engine::Transform& trans, float speed, float curveSpeed, bool& horizontal,
@@ -87,7 +89,7 @@ void EnemyUtil::UpdateCurve(bool isAction, engine::Transform& trans, float curve
     if (!isAction) return;
     angle += curveSpeedRad;
     glm::vec3 pos = trans.localPosition();
-    float swing = std::sin(angle) * curveDistance;
+    float swing = engine::math::Sin(angle) * curveDistance;
     glm::vec3 next = horizontal ? glm::vec3(pos.x + vec, swing, 0.0f) : glm::vec3(swing, pos.y + vec, 0.0f);
     moveX = next.x - pos.x;
     trans.SetLocalPosition(next);
@@ -103,7 +105,7 @@ void EnemyUtil::InitArc(engine::Transform& trans, glm::vec2 center, float speed,
     glm::vec2 offset = glm::vec2(trans.localPosition()) - center;
     distance = maxDistance = glm::length(offset);
     distanceAngle = glm::pi<float>();
-    angle = std::atan2(offset.y, offset.x);
+    angle = engine::math::Atan2(offset.y, offset.x);
     angleSpeed = speed / StageParamManager::ENEMY_ANGLESPEED_RATIO;
 }
 
@@ -111,9 +113,9 @@ void EnemyUtil::UpdateArc(bool isAction, engine::Transform& trans, float angleSp
                           float maxDistance, float& distanceAngle, float& distance, float& angle) {
     if (!isAction) return;
     distanceAngle += angleSpeed;
-    distance = minDistane + (maxDistance - minDistane) * std::abs(std::sin(distanceAngle));
+    distance = minDistane + (maxDistance - minDistane) * std::abs(engine::math::Sin(distanceAngle));
     angle += angleSpeed;
-    trans.SetLocalPosition({std::cos(angle) * distance, std::sin(angle) * distance, 0.0f});
+    trans.SetLocalPosition({engine::math::Cos(angle) * distance, engine::math::Sin(angle) * distance, 0.0f});
 }
 
 }  // namespace vellomir

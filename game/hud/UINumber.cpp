@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/math/ExpLog.h"
 
 namespace vellomir {
 
 void UINumber::SetNumber(std::int64_t number, bool isZeroSet) {
     bool seen = false;
     for (int i = static_cast<int>(m_items.size()) - 1; i >= 0; --i) {
-        const auto place = static_cast<std::int64_t>(std::pow(10.0f, static_cast<float>(i)));
+        const auto place = static_cast<std::int64_t>(engine::math::Pow(10.0f, static_cast<float>(i)));
         const std::int64_t digit = number / place;
         UINumberItem* item = m_items[i].Get();
         if (!item) continue;

@@ -7,15 +7,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/math/Trig.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/app/InputManager.h"
 #include "game/light/StageInputManager.h"
-#include "game/sound/StageSe.h"
 #include "game/light/StageItemManager.h"
 #include "game/menu/StageDressManager.h"
 #include "game/run/RunReports.h"
 #include "game/save/SaveDataManager.h"
+#include "game/sound/StageSe.h"
 #include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
@@ -228,7 +229,7 @@ void StageLightManager::SetLightParam(float lightDistance, float hitLightScale) 
     m_pos.z = -d;
     // The hit area follows dress 0's cone whatever is worn, so a dress changes the look, not the reach.
     float a = GetLightAngle(0);
-    float r = d / std::cos(Radians(a)) * std::cos(Radians(90.0f - a)) * 0.5f *
+    float r = d / engine::math::Cos(Radians(a)) * engine::math::Cos(Radians(90.0f - a)) * 0.5f *
               (StageParamManager::I()->LIGHT_HIT_RATIO() / 100.0f);
     if (m_hitCollider) {
         m_hitCollider->SetRadius(r);

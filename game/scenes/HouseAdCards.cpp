@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/core/math/Trig.h"
 #include "game/hud/StageSprites.h"
 #include "game/services/Production.h"
 #include "game/ui_kit/LocalizedLabel.h"
@@ -89,7 +90,7 @@ engine::Routine HouseAdCards::Countdown(float seconds, bool isVideo) {
         if (m_countdown) m_countdown->SetText(std::to_string(static_cast<int>(std::ceil(left))));
         if (isVideo && m_ghost) {
             const float t = static_cast<float>(engine::Time::timeAsDouble() - start);
-            m_ghost->transform().SetLocalPosition({std::sin(t * 1.7f) * 180.0f, std::sin(t * 2.9f) * 110.0f, 0.0f});
+            m_ghost->transform().SetLocalPosition({engine::math::Sin(t * 1.7f) * 180.0f, engine::math::Sin(t * 2.9f) * 110.0f, 0.0f});
         }
         co_await engine::NextFrame{};
     }

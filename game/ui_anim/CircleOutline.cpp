@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/math/Trig.h"
+
 namespace vellomir {
 
 void CircleOutline::ModifyMesh(engine::UIMesh& mesh) {
@@ -13,7 +15,7 @@ void CircleOutline::ModifyMesh(engine::UIMesh& mesh) {
     std::size_t end = m_list.size();
     for (int i = 0; i < m_effectNumber; ++i) {
         const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(m_effectNumber);
-        ApplyShadow(start, end, {m_EffectDistance * std::cos(angle), m_EffectDistance * std::sin(angle)});
+        ApplyShadow(start, end, {m_EffectDistance * engine::math::Cos(angle), m_EffectDistance * engine::math::Sin(angle)});
         start = end;
         end = m_list.size();
     }

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/math/ExpLog.h"
+#include "engine/core/math/Trig.h"
+
 namespace vellomir::Easing {
 
 namespace {
@@ -59,25 +62,25 @@ float Quintic::InOut(float t, float start, float end) {
 
 float Sinusoidal::In(float t, float start, float end) {
     const float c = end - start;
-    return -c * std::cos(t * (PI * 0.5f)) + c + start;
+    return -c * engine::math::Cos(t * (PI * 0.5f)) + c + start;
 }
-float Sinusoidal::Out(float t, float start, float end) { return (end - start) * std::sin(t * (PI * 0.5f)) + start; }
+float Sinusoidal::Out(float t, float start, float end) { return (end - start) * engine::math::Sin(t * (PI * 0.5f)) + start; }
 float Sinusoidal::InOut(float t, float start, float end) {
-    return -(end - start) * 0.5f * (std::cos(PI * t) - 1.0f) + start;
+    return -(end - start) * 0.5f * (engine::math::Cos(PI * t) - 1.0f) + start;
 }
 
 float Exponential::In(float t, float start, float end) {
-    return (end - start) * std::exp2(10.0f * (t - 1.0f)) + start;
+    return (end - start) * engine::math::Exp2(10.0f * (t - 1.0f)) + start;
 }
 float Exponential::Out(float t, float start, float end) {
-    return (end - start) * (1.0f - std::exp2(-10.0f * t)) + start;
+    return (end - start) * (1.0f - engine::math::Exp2(-10.0f * t)) + start;
 }
 float Exponential::InOut(float t, float start, float end) {
     const float c = end - start;
     const float u = t * 2.0f;
-    if (u < 1.0f) return c * 0.5f * std::exp2(10.0f * (u - 1.0f)) + start;
+    if (u < 1.0f) return c * 0.5f * engine::math::Exp2(10.0f * (u - 1.0f)) + start;
     // The second half mirrors the first about u = 1, so the curve is continuous at the middle.
-    return c * 0.5f * (2.0f - std::exp2(-10.0f * (u - 1.0f))) + start;
+    return c * 0.5f * (2.0f - engine::math::Exp2(-10.0f * (u - 1.0f))) + start;
 }
 
 }  // namespace vellomir::Easing

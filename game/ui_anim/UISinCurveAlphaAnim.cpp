@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/core/math/Trig.h"
 #include "game/ui_anim/LoopTime.h"
 #include "game/ui_anim/ReduceFlashing.h"
 
@@ -17,7 +18,7 @@ void UISinCurveAlphaAnim::Update() {
     const float total = gentle ? m_totalTime * GENTLE_SLOWDOWN : m_totalTime;
     const float low = gentle ? std::max(m_minAlpha, GENTLE_MIN_ALPHA * m_maxAlpha) : m_minAlpha;
     AdvanceWrapped(m_animTime, engine::Time::deltaTime(), total);
-    const float k = std::fabs(std::sin(std::numbers::pi_v<float> * m_animTime / total));
+    const float k = std::fabs(engine::math::Sin(std::numbers::pi_v<float> * m_animTime / total));
     ApplyAlpha(m_inverse ? glm::mix(m_maxAlpha, low, k) : glm::mix(low, m_maxAlpha, k));
 }
 
