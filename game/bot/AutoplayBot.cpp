@@ -98,7 +98,7 @@ std::optional<engine::PointerSample> AutoplayBot::TapAt(std::optional<glm::vec2>
     }
     m_lookFrames = 0;
     m_waitFrames = RETRY_FRAMES;
-    m_finger = *point + glm::vec2(m_random.Range(-6.0f, 6.0f), m_random.Range(-6.0f, 6.0f));
+    m_finger = *point + m_random.InSquare(6.0f);
     m_isDown = true;
     return Down();
 }
@@ -168,7 +168,7 @@ engine::PointerSample AutoplayBot::Chase(const StageView& view) {
     float maxStep = MAX_FINGER_STEP * m_speed;
     if (length > maxStep) step *= maxStep / length;
     // A hand is never exact.
-    step += glm::vec2(m_random.Range(-1.0f, 1.0f), m_random.Range(-1.0f, 1.0f));
+    step += m_random.InSquare(1.0f);
 
     glm::vec2 next = m_finger + step;
     if (!InTouchArea(next)) {

@@ -4,6 +4,8 @@
 // the same run everywhere.
 #include <cstdint>
 
+#include <glm/vec2.hpp>
+
 namespace vellomir {
 
 class BotRandom {
@@ -25,6 +27,13 @@ public:
         return min + static_cast<int>(Next() % static_cast<std::uint64_t>(maxExclusive - min));
     }
     bool Chance(float probability) { return Unit() < probability; }
+    // A point in [-reach, reach] on both axes, x drawn first (in glm::vec2(Range(), Range()) each
+    // compiler picks its own order for the two draws, and a seed then plays another game).
+    glm::vec2 InSquare(float reach) {
+        const float x = Range(-reach, reach);
+        const float y = Range(-reach, reach);
+        return {x, y};
+    }
 
 private:
     std::uint64_t m_state;
