@@ -2,7 +2,9 @@
 // folder is IndexedDB at /data, and the browser runs the frames. A bot session (--autoplay) runs
 // on the fixed 1/60 s clock, as headless sessions do, so a seed replays the desktop's game.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "game/app/CommandLine.h"
 #include "game/bot/PlaySession.h"
 #include "game/data/StartupFault.h"
+#include "game/inspect/StateDumpFile.h"
 #include "game/scenes/GameRegistration.h"
 
 namespace {
@@ -31,6 +34,7 @@ struct WebGame {
     std::unique_ptr<engine::WebBackend> backend;
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<vellomir::PlaySession> session;
+    std::optional<vellomir::StateDumpFile> dumps;
 };
 WebGame* s_game = nullptr;
 
@@ -65,13 +69,23 @@ void Start(bool) {
     if (options.autoplay || options.runs || options.reportFile) {
         s_game->session = std::make_unique<vellomir::PlaySession>([] { return s_game->runtime->Frame(); }, s_game->options);
         if (options.autoplay) s_game->session->UseBot(*s_game->backend);
+        if (options.dumpStateFile) {
+            s_game->dumps.emplace(*options.dumpStateFile, options.atFrames);
+            s_game->session->AfterEachFrame([](std::uint64_t frame) { s_game->dumps->AfterFrame(frame); });
+        }
         s_game->backend->RunMainLoop([] { return s_game->session->Step(); }, [] {
             int status = s_game->session->Finish();
+            if (s_game->dumps && s_game->dumps->Finish(s_game->session->frames()) != 0) status = 1;
             End(vellomir::StartupFault::IsRaised() ? 1 : status);
         });
         return;
     }
     s_game->backend->RunMainLoop([] { return s_game->runtime->Frame(); }, [] { End(vellomir::StartupFault::IsRaised() ? 1 : 0); });
+}
+
+bool InDataFolder(const std::filesystem::path& file) {
+    const std::filesystem::path inside = (std::filesystem::path("/") / file).lexically_normal().lexically_relative(DATA_FOLDER);
+    return !inside.empty() && *inside.begin() != "..";
 }
 
 }  // namespace
@@ -86,8 +100,15 @@ int main(int argc, char** argv) {
         TellPage("vellomirEnded", 2);
         return 2;
     }
+    // The address names these files: they never go over the player's data.
+    for (const auto& file : {parsed.options.reportFile, parsed.options.dumpStateFile})
+        if (file && InDataFolder(*file)) {
+            std::fprintf(stderr, "vellomir: %s is in the data folder %s; write reports and dumps elsewhere\n", file->c_str(), DATA_FOLDER);
+            TellPage("vellomirEnded", 2);
+            return 2;
+        }
     engine::Log::SetLevel(parsed.options.logLevel);
-    s_game = new WebGame{parsed.options, nullptr, nullptr, nullptr};
+    s_game = new WebGame{parsed.options, nullptr, nullptr, nullptr, std::nullopt};
     // The settings store opens only once IndexedDB has handed back what the last visit stored.
     engine::DataFolder::Mount(DATA_FOLDER, Start);
     return 0;

@@ -2,15 +2,14 @@
 // a pipe: no port, no npm package. One browser profile, three page loads:
 //   1. a first visit: the consent question is shown in the game; a touch accepts it; the title;
 //   2. a reload with a seeded bot session: no question (the consent survived in IndexedDB), the bot
-//      plays its runs through the backend's scripted touches; its report is set beside the desktop's.
-//      They are equal only until the maths departs: the browser's float sine, cosine, tangent, arc
-//      cosine and atan2 (musl) differ from glibc's in the last bit for some angles, so a seeded game
-//      drifts from the desktop's after a while. The test asks for the same seed and runs, each a
-//      played game, and keeps the differences from the desktop's as figures;
+//      plays its runs through the backend's scripted touches; its report must equal the desktop's
+//      for the same seed, byte for byte (play's maths is our own, engine/core/math, so the browser's
+//      C library cannot move a ghost by a last bit);
 //   3. a reload after the session: still no question, the saved progress is read back.
 // Screenshots of the question, the title and a run go to the output folder, with figures.json.
 //
-//   node tests/web/BrowserSession.mjs SITE DESKTOP_REPORT OUT SEED RUNS   (scripts/web-test runs it)
+//   node tests/web/BrowserSession.mjs SITE DESKTOP_REPORT OUT SEED RUNS DESKTOP_STATES   (scripts/web-test runs it)
+// DESKTOP_STATES: the desktop session's --dump-state lines; the browser dumps the same frames.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, writeFileSync, readdirSync, statSync, rmSync } from 'node:fs';
@@ -18,7 +17,7 @@ import { gzipSync } from 'node:zlib';
 import { join, extname } from 'node:path';
 import { tmpdir } from 'node:os';
 
-const [site, desktopReportFile, out, seed, runs] = process.argv.slice(2);
+const [site, desktopReportFile, out, seed, runs, desktopStatesFile] = process.argv.slice(2);
 const VIEWPORT = { width: 360, height: 640, deviceScaleFactor: 2 };  // a 9:16 phone: 720 × 1280 pixels, as headless
 const STEP_TIMEOUT_MS = 240_000;
 const failures = [];
@@ -137,6 +136,28 @@ const ACCEPT = { x: VIEWPORT.width / 2 - 150 * unit, y: VIEWPORT.height / 2 + 22
 const TITLE_LINE = /Setup complete:Title/;
 const DEBUG = 'log-level=debug';
 
+// The first dumped frame where the two sessions' states differ, and the first field that differs.
+// The save's "loaded" is left out: the browser's session reads the save its first visit left, the
+// desktop's plays in a fresh folder; everything the save holds is compared.
+const NOT_COMPARED = new Set(['state.save.loaded']);
+function FirstDeparture(desktopStates, webStates) {
+  const differs = (a, b, path) => {
+    if (NOT_COMPARED.has(path)) return null;
+    if (typeof a !== 'object' || a === null || typeof b !== 'object' || b === null)
+      return a === b ? null : { path, desktop: a, web: b };
+    for (const key of new Set([...Object.keys(a), ...Object.keys(b)])) {
+      const found = differs(a[key], b[key], `${path}.${key}`);
+      if (found) return found;
+    }
+    return null;
+  };
+  for (let i = 0; i < desktopStates.length; ++i) {
+    const found = differs(desktopStates[i], webStates[i] ?? null, 'state');
+    if (found) return { frame: desktopStates[i].frame, ...found };
+  }
+  return null;
+}
+
 try {
   // 1. First visit: the question, a touch on its first button, the title.
   const firstLoad = await load(`?${DEBUG}`);
@@ -151,7 +172,9 @@ try {
   figures.firstVisitToTitleSeconds = (title.at - firstLoad) / 1000;
 
   // 2. Reload with a bot session.
-  const sessionLoad = await load(`?${DEBUG}&autoplay&seed=${seed}&runs=${runs}&report=/report.json`);
+  const desktopStates = readFileSync(desktopStatesFile, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+  const atFrames = desktopStates.map((state) => state.frame).join(',');
+  const sessionLoad = await load(`?${DEBUG}&autoplay&seed=${seed}&runs=${runs}&report=/report.json&dump-state=/states.jsonl&at-frame=${atFrames}`);
   const sessionTitle = await until('the title on reload', () => lineMatching(TITLE_LINE));
   figures.reloadToTitleSeconds = (sessionTitle.at - sessionLoad) / 1000;
   check(!lineMatching(/Question: /), 'the consent survived the reload: no question asked');
@@ -171,17 +194,20 @@ try {
   const webReport = await evaluate('new TextDecoder().decode(Module.FS.readFile("/report.json"))');
   writeFileSync(join(out, 'web-report.json'), webReport);
   const desktopText = readFileSync(desktopReportFile, 'utf8');
-  const desktop = JSON.parse(desktopText);
   const web = JSON.parse(webReport);
-  console.log(`web: the report beside the desktop's (${webReport === desktopText ? 'equal' : 'the float trigonometry departs'}):\n` +
+  const same = webReport.trim() === desktopText.trim();
+  console.log(`web: the report ${same ? 'equals' : 'DIFFERS FROM'} the desktop's:\n` +
     `  web:     ${webReport.trim()}\n  desktop: ${desktopText.trim()}`);
-  check(web.seed === desktop.seed && web.runs.length === desktop.runs.length, 'the same seed and number of runs as the desktop\'s');
-  // Once the trigonometry departs the two games are different games: no margin on score or stage
-  // holds for every seed, so the test asks for real runs and keeps the differences as figures.
   check(web.runs.every((run) => run.score > 0 && run.kills > 0 && run.stage >= 1 && run.playTime > 0),
     'every run is a played game (score, kills, a stage and play time)');
-  figures.desktopMinusWebScore = desktop.runs.map((run, i) => run.score - web.runs[i].score).join(' ');
-  figures.desktopMinusWebStage = desktop.runs.map((run, i) => run.stage - web.runs[i].stage).join(' ');
+  check(same, 'the same seed plays the same game as on the desktop: the reports are equal');
+  figures.reportEqualsDesktop = same;
+  const webStates = (await evaluate('new TextDecoder().decode(Module.FS.readFile("/states.jsonl"))')).trim().split('\n').filter(Boolean).map((line) => JSON.parse(line));
+  writeFileSync(join(out, 'web-states.jsonl'), webStates.map((state) => JSON.stringify(state)).join('\n') + '\n');
+  const departure = FirstDeparture(desktopStates, webStates);
+  if (departure) console.log(`web: the browser's game departs from the desktop's by frame ${departure.frame}: ${departure.path} ` +
+    `is ${JSON.stringify(departure.web)} in the browser, ${JSON.stringify(departure.desktop)} on the desktop`);
+  check(!departure, 'the browser\'s state equals the desktop\'s at every frame compared');
   await until('the session\'s progress to be stored', () => lineMatching(/Data folder: stored/));
 
   // 3. A plain reload: the question stays answered, the stored progress loads.
@@ -202,9 +228,12 @@ try {
   }
   writeFileSync(join(out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   console.log(Object.entries(figures).map(([name, value]) => `web: ${name}: ${typeof value === 'number' ? +value.toFixed(3) : value}`).join('\n'));
+  // The profile goes once the browser has stopped writing into it.
+  const exited = browser.exitCode !== null ? Promise.resolve() : new Promise((resolve) => browser.once('exit', resolve));
   browser.kill();
+  await Promise.race([exited, sleep(5000)]);
   server.close();
-  rmSync(profile, { recursive: true, force: true });
+  rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
 }
 console.log(`web browser session: ${failures.length ? 0 : 1} passed, ${failures.length ? 1 : 0} failed`);
 process.exit(failures.length ? 1 : 0);
