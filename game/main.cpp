@@ -8,7 +8,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #if VELLOMIR_HAS_WINDOW
-#include "engine/backend/sdl/SdlBackend.h"
+#include "game/WindowLibrary.h"
 #endif
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -41,11 +41,10 @@ std::unique_ptr<engine::Backend> MakeBackend(const vellomir::CommandLine& option
         engine::SdlBackendOptions window;
         window.fullscreen = options.fullscreen;
         window.dialogAnswer = options.consent;  // the bot presses its own answer (PlaySession::UseBot)
-        window.renderer = engine::ParseRendererChoice(options.renderer).value_or(engine::RendererChoice::Auto);
         window.screenshotFile = options.screenshotFile.value_or("");
         window.screenshotFrame = options.screenshotFrame.value_or(0);
         window.offscreen = options.screenshotFile && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-        return std::make_unique<engine::SdlBackend>(window);
+        return vellomir::OpenWindow(window, options.renderer);
     }
 #endif
     auto headless = std::make_unique<engine::HeadlessBackend>();
@@ -64,9 +63,11 @@ int PrintStats(const std::filesystem::path& dataDir) {
 bool IsScreenshotSaved(const vellomir::CommandLine& options, engine::Backend& backend) {
     if (!options.screenshotFile) return true;
 #if VELLOMIR_HAS_WINDOW
-    if (auto* window = dynamic_cast<engine::SdlBackend*>(&backend)) return window->IsScreenshotSaved();
-#endif
+    if (options.headless) return false;
+    return vellomir::IsWindowScreenshotSaved(backend);
+#else
     return false;
+#endif
 }
 
 // Headless nobody sees the notice on screen: a session whose last saves never reached the disk

@@ -8,9 +8,15 @@ set(VELLOMIR_INSTALL_BINDIR games)
 set(VELLOMIR_INSTALL_DATADIR ${CMAKE_INSTALL_DATAROOTDIR}/games/vellomir)
 # The installed game finds its assets from where it stands, whatever the prefix.
 file(RELATIVE_PATH VELLOMIR_ASSETS_FROM_BINARY /${VELLOMIR_INSTALL_BINDIR} /${VELLOMIR_INSTALL_DATADIR})
+# The window library, the game's own, where Debian keeps a game's private libraries.
+set(VELLOMIR_INSTALL_WINDOWDIR lib/games/vellomir)
+file(RELATIVE_PATH VELLOMIR_WINDOW_FROM_BINARY /${VELLOMIR_INSTALL_BINDIR} /${VELLOMIR_INSTALL_WINDOWDIR})
 
 function(vellomir_install_rules)
   install(TARGETS vellomir RUNTIME DESTINATION ${VELLOMIR_INSTALL_BINDIR})
+  if(TARGET vellomir_window)
+    install(TARGETS vellomir_window LIBRARY DESTINATION ${VELLOMIR_INSTALL_WINDOWDIR})
+  endif()
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${VELLOMIR_INSTALL_DATADIR})
   if(TARGET generated_assets)
     install(DIRECTORY ${PROJECT_BINARY_DIR}/generated_assets/ DESTINATION ${VELLOMIR_INSTALL_DATADIR}

@@ -27,6 +27,7 @@
 #include "engine/backend/sdl/Pillarbox.h"
 #include "engine/backend/sdl/PointerTracker.h"
 #include "engine/backend/sdl/RendererChoice.h"
+#include "engine/backend/sdl/SdlBackendOptions.h"
 #include "engine/runtime/Backend.h"
 
 struct SDL_Window;
@@ -40,18 +41,6 @@ class FrameStatsOverlay;
 class OpenAlDevice;
 class SdlPlatform;
 class TtfTextRasterizer;
-
-struct SdlBackendOptions {
-    bool offscreen = false;             // hidden window, software renderer, silent sound, fixed clock
-    bool fullscreen = false;
-    RendererChoice renderer = RendererChoice::Auto;  // with a display (offscreen is always software)
-    std::string renderDriver;           // an SDL render driver by name ("opengl"), tried first, even offscreen
-    glm::ivec2 windowSize{0, 0};        // 0: fit the monitor (offscreen: 720 × 1280)
-    std::string fontFamily;             // empty: $VELLOMIR_FONT, else WenQuanYi Micro Hei
-    std::optional<bool> dialogAnswer;   // answers dialogs without showing them
-    std::filesystem::path screenshotFile;  // with screenshotFrame: that frame is saved as PNG
-    std::uint64_t screenshotFrame = 0;
-};
 
 class SdlBackend final : public Backend {
 public:
