@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/menu/StageCollectionManager.h"
 #include "game/services/Production.h"
+#include "game/ui_kit/LocalizedLabel.h"
 #include "game/ui_kit/UiPiece.h"
 #include "game/ui_kit/Widgets.h"
 
@@ -81,8 +82,8 @@ void BuildPaging(UIPager& pager, engine::Transform& plate) {
 void BuildRecords(UICollectionHelper& helper, engine::Transform& plate) {
     engine::Image& box = ui::Piece(plate, "Records").At({0.0f, -442.0f}).Size({640.0f, 170.0f}).Atlas(CARD_PLATE).Image(RECORDS);
     engine::Transform& at = box.transform();
-    helper.m_recordTitle = &ui::Piece(at, "RecordTitle").At({0.0f, 54.0f}).Size({580.0f, 50.0f}).Text("", 32, GOLD);
-    ui::AddOutline(*helper.m_recordTitle, 2.0f, INK);
+    engine::Text& heading = ui::Piece(at, "RecordTitle").At({0.0f, 54.0f}).Size({580.0f, 50.0f}).Text("", 32, GOLD);
+    ui::AddOutline(ui::Localize(heading, Production::LABEL_BEST_RECORDS), 2.0f, INK);
     struct Row {
         const char* caption;
         engine::Ref<engine::Text>& value;
@@ -108,8 +109,8 @@ CollectionPanel BuildCollectionPanel(engine::Transform& root) {
     auto& helper = plate.gameObject().AddComponent<UICollectionHelper>();
     auto& pager = plate.gameObject().AddComponent<UIPager>();
 
-    helper.m_title = &ui::Piece(at, "Title").At({0.0f, 506.0f}).Size({480.0f, 80.0f}).Text("", 50, GOLD);
-    ui::AddOutline(*helper.m_title, 3.0f, INK);
+    engine::Text& title = ui::Piece(at, "Title").At({0.0f, 506.0f}).Size({480.0f, 80.0f}).Text("", 50, GOLD);
+    ui::AddOutline(ui::Localize(title, Production::LABEL_COLLECTION), 3.0f, INK);
     engine::Button& close = ui::Piece(at, "CloseButton").At({278.0f, 506.0f}).Size({88.0f, 88.0f}).ClickSound().Button(
         [] {
             if (StageCollectionManager::IsValid()) StageCollectionManager::I()->OnPushClose();

@@ -42,8 +42,6 @@ void UICollectionHelper::SetupCollect(const std::vector<Production::CollectData>
     SetText(m_kill.Get(), std::to_string(kill));
     SetText(m_combo.Get(), std::to_string(combo));
     SetText(m_bonus.Get(), std::to_string(bonus));
-    SetText(m_title.Get(), std::string(Production::LABEL_COLLECTION()));
-    SetText(m_recordTitle.Get(), std::string(Production::LABEL_BEST_RECORDS()));
 }
 
 }  // namespace vellomir

@@ -32,9 +32,6 @@ public:
     engine::Ref<engine::Text> m_bonus;
     engine::Ref<engine::Button> m_closeButton;
     engine::Ref<engine::Image> m_closeImage;
-    // The panel's headings, written in the saved language with the entries.
-    engine::Ref<engine::Text> m_title;
-    engine::Ref<engine::Text> m_recordTitle;
 
 protected:
     // The plate's, the close button's and the close mark's pictures from the menu atlas.
