@@ -137,9 +137,10 @@ const TITLE_LINE = /Setup complete:Title/;
 const DEBUG = 'log-level=debug';
 
 // The first dumped frame where the two sessions' states differ, and the first field that differs.
-// The save's "loaded" is left out: the browser's session reads the save its first visit left, the
-// desktop's plays in a fresh folder; everything the save holds is compared.
-const NOT_COMPARED = new Set(['state.save.loaded']);
+// Left out: the save's "loaded" (the browser's session reads the save its first visit left, the
+// desktop's plays in a fresh folder) and the computer's clock when a present was taken (the two
+// sessions run minutes apart); everything else the save holds is compared.
+const NOT_COMPARED = new Set(['state.save.loaded', 'state.save.presentGetTimeTick']);
 function FirstDeparture(desktopStates, webStates) {
   const differs = (a, b, path) => {
     if (NOT_COMPARED.has(path)) return null;
