@@ -30,7 +30,7 @@ HouseAdCards& HouseAdCards::Build(engine::Transform* parent) {
     cards.m_card = &cover.gameObject();
     engine::Transform& card = ui::Piece(cover.transform(), "Card").Size({600.0f, 820.0f}).Image(CARD).transform();
     cards.m_title = &ui::Piece(card, "Title").At({-20.0f, 330.0f}).Size({440.0f, 80.0f}).Text("", 38, GOLD);
-    ui::Piece(card, "Brand").At({0.0f, 260.0f}).Size({560.0f, 50.0f}).Text("a Vellomir house card", 26);
+    ui::Localize(ui::Piece(card, "Brand").At({0.0f, 260.0f}).Size({560.0f, 50.0f}).Text("", 26), Production::AD_BRAND);
     engine::Image& scene = ui::Piece(card, "Scene").At({0.0f, 20.0f}).Size({520.0f, 380.0f}).Image({0.02f, 0.02f, 0.05f, 1.0f});
     cards.m_scene = &scene.gameObject();
     ui::Piece(scene.transform(), "Spot").Size({260.0f, 260.0f}).Sprite(StageSprite("light_icon")).Image({1.0f, 0.95f, 0.7f, 0.35f});
@@ -44,7 +44,8 @@ HouseAdCards& HouseAdCards::Build(engine::Transform* parent) {
     ui::Piece(cards.m_skipButton->transform(), "Label").Size({80.0f, 80.0f}).Text("x", 40, INK);
 
     engine::Image& banner = ui::Piece(root, "Banner").Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({720.0f, 80.0f}).Image(CARD);
-    engine::Text& line = ui::Piece(banner.transform(), "Line").Size({700.0f, 80.0f}).Text("VELLOMIR  -  light them all!", 32, GOLD);
+    engine::Text& line = ui::Piece(banner.transform(), "Line").Size({700.0f, 80.0f}).Text("", 32, GOLD);
+    ui::Localize(line, Production::AD_BANNER);
     ui::AddOutline(line, 2.0f, INK);
     cards.m_banner = &banner.gameObject();
 
@@ -75,7 +76,7 @@ void HouseAdCards::Present(HouseAdService::Kind kind, std::function<void(HouseAd
     if (m_onClosed) Close(HouseAdService::Outcome::Failed);  // one card at a time
     m_onClosed = std::move(onClosed);
     const bool isVideo = kind != HouseAdService::Kind::Interstitial;
-    if (m_title) m_title->SetText(isVideo ? "WATCH FOR A REWARD" : "THANKS FOR PLAYING!");
+    if (m_title) m_title->SetText(std::string(isVideo ? Production::AD_WATCH() : Production::AD_THANKS()));
     if (m_scene) m_scene->SetActive(isVideo);
     if (m_card) m_card->SetActive(true);
     StopRoutine(m_countdownRoutine);
@@ -94,7 +95,7 @@ engine::Routine HouseAdCards::Countdown(float seconds, bool isVideo) {
         }
         co_await engine::NextFrame{};
     }
-    if (m_countdown) m_countdown->SetText(isVideo ? "REWARD EARNED" : "");
+    if (m_countdown) m_countdown->SetText(isVideo ? std::string(Production::AD_EARNED()) : std::string());
     if (m_skipButton) m_skipButton->gameObject().SetActive(false);
     if (m_closeButton) m_closeButton->gameObject().SetActive(true);
 }

@@ -56,6 +56,11 @@ constexpr LocalizedText SKIP{"スキップ  >>", "SKIP  >>", "跳過  >>", "跳�
 constexpr LocalizedText PRESENT{"プレゼント！", "PRESENT!", "禮物！", "礼物！"};
 constexpr LocalizedText GET_GOLD{"ゴールドゲット!!", "GET GOLD!!", "獲得金幣!!", "获得金币!!"};
 constexpr LocalizedText BONUS_INFO{"ダメージ＆スコア x2", "DAMAGE & SCORE x2", "傷害＆分數 x2", "伤害＆分数 x2"};
+constexpr LocalizedText AD_WATCH_TEXT{"見てごほうび", "WATCH FOR A REWARD", "觀看以獲得獎勵", "观看以获得奖励"};
+constexpr LocalizedText AD_THANKS_TEXT{"遊んでくれてありがとう！", "THANKS FOR PLAYING!", "感謝遊玩！", "感谢游玩！"};
+constexpr LocalizedText AD_EARNED_TEXT{"ごほうびゲット", "REWARD EARNED", "已獲得獎勵", "已获得奖励"};
+constexpr LocalizedText AD_BRAND_TEXT{"Vellomirのおしらせ", "a Vellomir house card", "Vellomir 的公告", "Vellomir 的公告"};
+constexpr LocalizedText AD_BANNER_TEXT{"VELLOMIR  -  ぜんぶ照らそう！", "VELLOMIR  -  light them all!", "VELLOMIR  -  全部照亮吧！", "VELLOMIR  -  全部照亮吧！"};
 
 // The share screen and the share sheet.
 constexpr LocalizedText SHARE{"シェア", "SHARE", "分享", "分享"};
@@ -172,6 +177,11 @@ std::string_view Production::LABEL_SKIP(int language) { return SKIP.For(language
 std::string_view Production::LABEL_PRESENT(int language) { return PRESENT.For(language); }
 std::string_view Production::LABEL_GET_GOLD(int language) { return GET_GOLD.For(language); }
 std::string_view Production::LABEL_BONUS_INFO(int language) { return BONUS_INFO.For(language); }
+std::string_view Production::AD_WATCH(int language) { return AD_WATCH_TEXT.For(language); }
+std::string_view Production::AD_THANKS(int language) { return AD_THANKS_TEXT.For(language); }
+std::string_view Production::AD_EARNED(int language) { return AD_EARNED_TEXT.For(language); }
+std::string_view Production::AD_BRAND(int language) { return AD_BRAND_TEXT.For(language); }
+std::string_view Production::AD_BANNER(int language) { return AD_BANNER_TEXT.For(language); }
 
 std::string_view Production::LABEL_SHARE(int language) { return SHARE.For(language); }
 std::string_view Production::LABEL_BACK(int language) { return BACK.For(language); }

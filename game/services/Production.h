@@ -90,6 +90,12 @@ public:
     static std::string_view LABEL_PRESENT(int language = Language());
     static std::string_view LABEL_GET_GOLD(int language = Language());
     static std::string_view LABEL_BONUS_INFO(int language = Language());
+    // The house advertisement cards' titles, their reward line, their brand line and the banner.
+    static std::string_view AD_WATCH(int language = Language());
+    static std::string_view AD_THANKS(int language = Language());
+    static std::string_view AD_EARNED(int language = Language());
+    static std::string_view AD_BRAND(int language = Language());
+    static std::string_view AD_BANNER(int language = Language());
     static std::array<std::string_view, 5> COMEBACK_MESSAGE(int language = Language());
     // A new table of the 18 collection entries, in the collection's order.
     static std::vector<CollectData> CollectDataTable(int language = Language());

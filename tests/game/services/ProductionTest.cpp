@@ -75,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Skip", Production::LABEL_SKIP, "スキップ  >>", "SKIP  >>", "跳過  >>", "跳过  >>"},
         KeyCase{"Present", Production::LABEL_PRESENT, "プレゼント！", "PRESENT!", "禮物！", "礼物！"},
         KeyCase{"GetGold", Production::LABEL_GET_GOLD, "ゴールドゲット!!", "GET GOLD!!", "獲得金幣!!", "获得金币!!"},
-        KeyCase{"BonusInfo", Production::LABEL_BONUS_INFO, "ダメージ＆スコア x2", "DAMAGE & SCORE x2", "傷害＆分數 x2", "伤害＆分数 x2"}),
+        KeyCase{"BonusInfo", Production::LABEL_BONUS_INFO, "ダメージ＆スコア x2", "DAMAGE & SCORE x2", "傷害＆分數 x2", "伤害＆分数 x2"},
+        KeyCase{"AdWatch", Production::AD_WATCH, "見てごほうび", "WATCH FOR A REWARD", "觀看以獲得獎勵", "观看以获得奖励"},
+        KeyCase{"AdThanks", Production::AD_THANKS, "遊んでくれてありがとう！", "THANKS FOR PLAYING!", "感謝遊玩！", "感谢游玩！"},
+        KeyCase{"AdEarned", Production::AD_EARNED, "ごほうびゲット", "REWARD EARNED", "已獲得獎勵", "已获得奖励"},
+        KeyCase{"AdBrand", Production::AD_BRAND, "Vellomirのおしらせ", "a Vellomir house card", "Vellomir 的公告", "Vellomir 的公告"},
+        KeyCase{"AdBanner", Production::AD_BANNER, "VELLOMIR  -  ぜんぶ照らそう！", "VELLOMIR  -  light them all!", "VELLOMIR  -  全部照亮吧！", "VELLOMIR  -  全部照亮吧！"}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(Production, WithoutSaveDataTheLanguageIsEnglish) {
