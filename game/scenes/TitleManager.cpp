@@ -12,6 +12,7 @@
 #include "game/menu/StageDressManager.h"
 #include "game/menu/StageSNSManager.h"
 #include "game/menu/StageShopManager.h"
+#include "game/menu/StageShopManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/scenes/TitleScene.h"
 #include "game/services/Production.h"
@@ -32,6 +33,8 @@ void ScaleX(engine::Component* element, float scale) {
 void Show(engine::GameObject* object, bool isShow) {
     if (object) object->SetActive(isShow);
 }
+
+bool IsDamageUp() { return StageShopManager::IsValid() && StageShopManager::I()->IsDamageUp(); }
 
 }  // namespace
 
@@ -56,7 +59,10 @@ void TitleManager::OnPushTitle() {
 }
 
 void TitleManager::OnPushMenu() {
-    MenuUIManager::I()->SetDress(SaveDataManager::I()->starNum());
+    MenuUIManager& panels = *MenuUIManager::I();
+    panels.SetGold(SaveDataManager::I()->gold());
+    panels.SetDress(SaveDataManager::I()->starNum());
+    panels.ShowShopUp(IsDamageUp());
     MenuUIManager::I()->SetGold(SaveDataManager::I()->gold());
     MenuManager::I()->Init();
     RegisterMenuCallbacks();

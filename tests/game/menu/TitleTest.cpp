@@ -75,6 +75,13 @@ TEST(TitleMenu, OpensTheEndButtonsAndTheirRetryClosesIt) {
     ASSERT_TRUE(Tap(game, "CloseButton"));
     EXPECT_TRUE(FindShownButton("EndButton"));
 
+    // The shop too, with the saved gold.
+    ASSERT_TRUE(Tap(game, "ShopButton"));
+    EXPECT_TRUE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Shop));
+    ASSERT_TRUE(Tap(game, "CloseButton"));
+    EXPECT_FALSE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Shop));
+    EXPECT_TRUE(FindShownButton("EndButton"));
+
     // The dresses open over the preview of the worn dress's light; closing brings the title back.
     ASSERT_TRUE(Tap(game, "DressButton"));
     EXPECT_TRUE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Dress));
