@@ -12,7 +12,6 @@
 #include "game/menu/StageDressManager.h"
 #include "game/menu/StageSNSManager.h"
 #include "game/menu/StageShopManager.h"
-#include "game/menu/StageShopManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/scenes/TitleScene.h"
 #include "game/services/Production.h"
@@ -63,12 +62,10 @@ void TitleManager::OnPushMenu() {
     panels.SetGold(SaveDataManager::I()->gold());
     panels.SetDress(SaveDataManager::I()->starNum());
     panels.ShowShopUp(IsDamageUp());
-    MenuUIManager::I()->SetGold(SaveDataManager::I()->gold());
     MenuManager::I()->Init();
     RegisterMenuCallbacks();
-    MenuUIManager::I()->ShowShopUp(StageShopManager::I()->IsDamageUp());
     Show(m_menu.Get(), true);
-    MenuUIManager::I()->ShowEndButtons(true);
+    panels.ShowEndButtons(true);
     Show(m_dress3D.Get(), false);
 }
 
@@ -95,7 +92,7 @@ void TitleManager::RegisterMenuCallbacks() {
         if (self) self->OnPushBack();
     };
     callbacks.onShopClose = [endButtons] {
-        MenuUIManager::I()->ShowShopUp(StageShopManager::I()->IsDamageUp());
+        MenuUIManager::I()->ShowShopUp(IsDamageUp());
         endButtons();
     };
     callbacks.onShopGold = [] { MenuUIManager::I()->SetGold(SaveDataManager::I()->gold()); };
