@@ -34,6 +34,7 @@ public:
 
     void PollInput() override;
     void Render() override { m_inner.Render(); }
+    RenderTimes LastRenderTimes() const override { return m_inner.LastRenderTimes(); }
     double FinishFrame() override;
     PlatformBackend& Platform() override { return m_platform; }
     void SetPointerScript(std::function<PointerSample()> script) override { m_inner.SetPointerScript(std::move(script)); }

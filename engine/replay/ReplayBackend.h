@@ -29,6 +29,7 @@ public:
 
     void PollInput() override;
     void Render() override;
+    RenderTimes LastRenderTimes() const override { return m_inner.LastRenderTimes(); }
     double FinishFrame() override;
     PlatformBackend& Platform() override { return m_platform; }
     // The recording is the finger and the hand at dialogs: other scripts are ignored.

@@ -56,6 +56,7 @@ public:
     engine::HeadlessBackend inner;
     void PollInput() override { inner.PollInput(); }
     void Render() override {}
+    engine::RenderTimes LastRenderTimes() const override { return {0.004, 0.001}; }
     double FinishFrame() override { return 1.0 / 60.0 + 0.0007 * static_cast<double>(engine::Time::frameCount() % 3); }
     engine::PlatformBackend& Platform() override { return inner.Platform(); }
     void SetPointerScript(std::function<engine::PointerSample()> script) override { inner.SetPointerScript(std::move(script)); }
@@ -112,6 +113,24 @@ TEST(RecordReplay, AReplayGetsTheSameInputEveryFrameFromTheRecordedStart) {
     EXPECT_NE(std::find(recorded.begin(), recorded.end(), "answer at 9 no"), recorded.end());
     EXPECT_NE(text.find("\n15 dt "), std::string::npos) << "the cancelled lift is kept: " << text;
     EXPECT_EQ(text.find("\n16 "), std::string::npos) << "a frame without input has no line: " << text;
+}
+
+// The window's frame statistics come through the recorder and the replayer (the window always records).
+TEST(RecordReplay, DrawAndPresentTimesReachTheFrameStatistics) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vellomir-times-" + std::to_string(::getpid()));
+    UnevenClock window;
+    engine::RecordingBackend recorder(window, 1);
+    engine::Recording frames;
+    frames.frameCount = 3;
+    engine::ReplayBackend replay(recorder, frames);
+    for (engine::Backend* backend : {static_cast<engine::Backend*>(&recorder), static_cast<engine::Backend*>(&replay)}) {
+        engine::Runtime runtime(*backend, {dir, 1});
+        runtime.Run(3);
+        engine::FrameTiming average = runtime.frameStats().RecentAverage();
+        EXPECT_DOUBLE_EQ(average.draw, 0.004);
+        EXPECT_DOUBLE_EQ(average.present, 0.001);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(RecordReplay, TheSaveKeyMarksTheLastSecondsAndTheFolderGoesWithTheReplay) {
