@@ -18,7 +18,9 @@ std::unique_ptr<PreparedTextures> PreparedFor(SDL_Renderer* renderer) {
 }
 
 CameraPassSettings SettingsFor(SDL_Renderer* renderer, PreparedTextures* prepared) {
-    if (IsSoftware(renderer)) return {prepared, 1, 1};
+    // Light maps are soft: drawn at half or a quarter of the resolution and stretched with filtering.
+    // In software that costs a stretch of the region but saves three quarters of the footprint's passes.
+    if (IsSoftware(renderer)) return {prepared, 2, 4};
     return {nullptr, 2, 4};
 }
 
