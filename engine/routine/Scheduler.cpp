@@ -116,7 +116,10 @@ void RoutineScheduler::Sweep() {
             auto coroutine = it->second.coroutine;
             if (Owned* owned = OwnedBy(it->second.owner)) {
                 std::erase(owned->ids, id);
-                if (owned->ids.empty()) --m_ownerCount;
+                if (owned->ids.empty()) {
+                    --m_ownerCount;
+                    OwnerIds().swap(owned->ids);
+                }
             }
             m_entries.erase(it);
             coroutine.destroy();

@@ -38,10 +38,12 @@ private:
         Handle owner;
         bool stopped = false;
     };
-    // The routines of the owner in one object slot (the slot's list keeps its memory for the next owner).
+    // The routines of the owner in one object slot. The list's memory comes from the routine pools
+    // and goes back to them when the list empties, so a slot no owner has used yet takes no heap.
+    using OwnerIds = std::vector<std::uint64_t, routine_memory::Recycled<std::uint64_t>>;
     struct Owned {
         std::uint32_t generation = 0;
-        std::vector<std::uint64_t> ids;
+        OwnerIds ids;
     };
     Owned* OwnedBy(Handle owner);
     bool IsDue(const Routine::promise_type& promise) const;
