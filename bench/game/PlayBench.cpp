@@ -12,7 +12,9 @@
 // splitters and families with their followers and children).
 //
 // Counters: frames/s over the timed frames; allocs/frame; allocs/frame and the most in one frame
-// over the frames in which no ghost died (a kill makes effects and may start the next stage).
+// over the quiet frames: no ghost died, came or went and the stage stayed in its phase (a kill makes
+// effects and may start the next stage, a new ghost is built from its template, the frame that ends
+// play writes the records and builds the end).
 // Instructions per frame: run under callgrind collecting only inside TimedFrame, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*TimedFrame*' build/release/bench/game_bench --benchmark_filter=play_any
 // and divide the total by the iterations.
@@ -67,6 +69,7 @@ bool IsKind(Kind kind) {
 }
 
 int Kills() { return StageManager::IsValid() ? StageManager::I()->EnemyCount() : -1; }
+int Phase() { return StageManager::IsValid() ? static_cast<int>(StageManager::I()->phase()) : -1; }
 
 // The one frame that is measured (a function of its own, so a profiler can collect only it).
 [[gnu::noinline]] void TimedFrame(testing_support::GameHarness& game) { game.Frame(); }
@@ -75,10 +78,10 @@ int Kills() { return StageManager::IsValid() ? StageManager::I()->EnemyCount() :
 struct FrameMeter {
     double seconds = 0.0;
     std::uint64_t frames = 0, allocations = 0;
-    std::uint64_t quietFrames = 0, quietAllocations = 0, quietMost = 0;  // frames without a kill
+    std::uint64_t quietFrames = 0, quietAllocations = 0, quietMost = 0;  // frames without a kill, a ghost come or gone, a new phase
 
     void Measure(benchmark::State& state, testing_support::GameHarness& game) {
-        int kills = Kills();
+        int kills = Kills(), phase = Phase(), ghosts = LiveGhosts();
         std::uint64_t heap = bench::HeapAllocations();
         Clock::time_point start = Clock::now();
         TimedFrame(game);
@@ -88,7 +91,7 @@ struct FrameMeter {
         seconds += elapsed;
         ++frames;
         allocations += made;
-        if (Kills() == kills) {
+        if (Kills() == kills && Phase() == phase && LiveGhosts() == ghosts) {
             ++quietFrames;
             quietAllocations += made;
             quietMost = std::max(quietMost, made);
