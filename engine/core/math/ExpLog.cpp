@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/math/Polynomial.h"
@@ -28,21 +29,44 @@ constexpr std::array<double, 12> ATANH_SERIES{1.0,        1.0 / 3.0,  1.0 / 5.0,
                                               1.0 / 9.0,  1.0 / 11.0, 1.0 / 13.0, 1.0 / 15.0,
                                               1.0 / 17.0, 1.0 / 19.0, 1.0 / 21.0, 1.0 / 23.0};
 
+// The nearest whole number, ties to even, for |t| < 2^51: adding and taking away 1.5 * 2^52.
+double Nearest(double t) {
+    constexpr double SHIFT = 0x1.8p52;
+    return (t + SHIFT) - SHIFT;
+}
+
+// 2^k for k in [-1022, 1023], from its bits.
+double PowerOfTwo(int k) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
+    double power = 0.0;
+    std::memcpy(&power, &bits, sizeof power);
+    return power;
+}
+
 // e^x in double precision, to a few units of the double's last place.
 double ExpDouble(double x) {
     if (std::isnan(x)) return x;
     if (x > 1024.0) return INFINITE;
     if (x < -1100.0) return 0.0;
-    const double k = std::floor(x * INV_LN2 + 0.5);
+    const double k = Nearest(x * INV_LN2);
     const double r = (x - k * LN2_HIGH) - k * LN2_LOW;
-    return std::ldexp(Horner(r, EXP_SERIES), static_cast<int>(k));
+    const double series = Horner(r, EXP_SERIES);
+    const int whole = static_cast<int>(k);
+    if (whole >= -1022 && whole <= 1023) return series * PowerOfTwo(whole);
+    return series * PowerOfTwo(whole / 2) * PowerOfTwo(whole - whole / 2);  // beyond a double's exponents
 }
 
 // ln x in double precision for x > 0 (infinity included).
 double LogDouble(double x) {
     if (std::isinf(x)) return x;
-    int exponent = 0;
-    double m = std::frexp(x, &exponent);  // exact: x = m * 2^exponent, m in [1/2, 1)
+    if (x < 0x1p-1022) return LogDouble(x * 0x1p54) - 54.0 * LN2;  // subnormal: no hidden bit to read
+    // x = m * 2^exponent with m in [1/2, 1), read from the bits.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    int exponent = static_cast<int>(bits >> 52) - 1022;
+    bits = (bits & 0x000FFFFFFFFFFFFFull) | 0x3FE0000000000000ull;
+    double m = 0.0;
+    std::memcpy(&m, &bits, sizeof m);
     if (m < HALF_SQRT2) {
         m *= 2.0;
         --exponent;
@@ -76,8 +100,8 @@ float Exp2(float x) {
     if (x > 200.0f) return std::numeric_limits<float>::infinity();
     if (x < -200.0f) return 0.0f;
     // 2^x = 2^k * e^(f ln 2): exact for whole x.
-    const double k = std::floor(double{x} + 0.5), f = double{x} - k;
-    return static_cast<float>(std::ldexp(ExpDouble(f * LN2), static_cast<int>(k)));
+    const double k = Nearest(x), f = double{x} - k;
+    return static_cast<float>(ExpDouble(f * LN2) * PowerOfTwo(static_cast<int>(k)));
 }
 
 float Log(float x) {

@@ -1,5 +1,6 @@
 #include "engine/core/math/QuarterTurns.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -22,9 +23,27 @@ std::uint32_t Digits(int first) {
     return static_cast<std::uint32_t>(pair >> (32 - shift));
 }
 
+// pi/2 in three parts of which the first two have 33 bits: k times either is exact for k < 2^20.
+constexpr double HALF_PI_1 = 0x1.921fb544p+0;
+constexpr double HALF_PI_2 = 0x1.0b4611a6p-34;
+constexpr double HALF_PI_3 = 0x1.3198a2e037073p-69;
+constexpr double TWO_OVER_PI_DOUBLE = 0x1.45f306dc9c883p-1;
+constexpr float FAST_LIMIT = 0x1p20f;
+
+// Angles below 2^20: the nearest quarter turn k, then radians - k pi/2 in three exact-enough steps
+// (Cody and Waite), far cheaper than the digits of 2/pi.
+QuarterTurns ReduceModerate(float radians) {
+    constexpr double SHIFT = 0x1.8p52;  // adding and taking it away rounds to a whole number, ties to even
+    const double x = radians;
+    const double k = (x * TWO_OVER_PI_DOUBLE + SHIFT) - SHIFT;
+    const double remainder = ((x - k * HALF_PI_1) - k * HALF_PI_2) - k * HALF_PI_3;
+    return {static_cast<int>(static_cast<std::int64_t>(k) & 3), remainder};
+}
+
 }  // namespace
 
 QuarterTurns ReduceQuarterTurns(float radians) {
+    if (std::fabs(radians) < FAST_LIMIT) return ReduceModerate(radians);
     std::uint32_t bits = 0;
     std::memcpy(&bits, &radians, sizeof bits);  // std::bit_cast is missing from the web's libc++
     const int biased = static_cast<int>((bits >> 23) & 0xFF);
