@@ -15,6 +15,7 @@
 #include "game/scenes/TitleManager.h"
 #include "game/scenes/TitleScene.h"
 #include "game/services/Production.h"
+#include "game/services/StageGSCManager.h"
 #include "game/ui_kit/LocalizedLabel.h"
 #include "game/ui_kit/UiPiece.h"
 
@@ -121,6 +122,8 @@ void BuildTitleScene() {
     BuildMenuRoot(title, canvas.transform());
     BuildDressPreview(title);
     MenuUIManager& menu = BuildStageMenu(nullptr);
+    // The title menu's shop unlocks the upgrade achievements as the stage's does.
+    engine::GameObject::Create("StageGSCManager").AddComponent<StageGSCManager>();
     if (auto* setting = menu.gameObject().GetComponent<StageSettingManager>()) title.m_Language = setting->m_Language;
 }
 

@@ -5,6 +5,7 @@
 #include "game/menu/MenuUIManager.h"
 #include "game/menu/StageShopManager.h"
 #include "game/menu/TitleMenuFixture.h"
+#include "game/services/GSCManager.h"
 
 namespace vellomir {
 namespace {
@@ -34,6 +35,18 @@ TEST(TitleShop, OpensFromTheMenuBuysByTouchAndClosesBackToTheEndButtons) {
     EXPECT_FALSE(menu.IsPanelShown(MenuUIManager::Panel::Shop));
     EXPECT_TRUE(FindShownButton("EndButton"));
     EXPECT_FALSE(menu.isShopUp());
+}
+
+TEST(TitleShop, AWideLightBoughtAtTheTitleUnlocksItsAchievement) {
+    GameHarness game;
+    StartAtTitle(game);
+    SaveDataManager::I()->gold() = StageShopManager::Price(UIShopHelper::ButtonType::Light, 1);
+    ASSERT_TRUE(Tap(game, "MenuButton"));
+    ASSERT_TRUE(Tap(game, "ShopButton"));
+    ASSERT_TRUE(Tap(game, "ShopWideButton"));
+    ASSERT_EQ(SaveDataManager::I()->lightSizeLevel(), 1);
+    GSCManager& gsc = *GSCManager::I();
+    EXPECT_TRUE(gsc.service().UnlockTime(gsc.IdOf(GSCManager::AchievementType::LightItemOpen)));
 }
 
 }  // namespace
