@@ -37,11 +37,6 @@ void UIShopHelper::EnableButton(ButtonType type, bool isEnable) {
 
 void UIShopHelper::EnableClose(bool isEnable) { SetButton(m_closeButton.Get(), m_fontColor, isEnable); }
 
-bool UIShopHelper::IsButtonEnabled(ButtonType type) const {
-    const engine::Button* button = At(type).Button.Get();
-    return button && button->enabled();
-}
-
 void UIShopHelper::UpdateButtonText(ButtonType type, int level, int gold, bool isAnim) {
     const auto index = static_cast<std::size_t>(type);
     m_levels[index] = level;

@@ -51,9 +51,6 @@ public:
     void ShowShort(ButtonType type, bool isMax);
     void HideShort(ButtonType type);
 
-    bool IsButtonEnabled(ButtonType type) const;
-    bool IsCloseEnabled() const { return m_closeButton && m_closeButton->enabled(); }
-
     // --- Set in the scene ---
     std::array<ShopButton, BUTTON_NUM> m_shopButtons;
     engine::Ref<engine::Button> m_closeButton;
@@ -69,7 +66,6 @@ protected:
 private:
     static void SetButton(engine::Button* button, engine::Color fontColor, bool isEnable);
     ShopButton& At(ButtonType type) { return m_shopButtons[static_cast<std::size_t>(type)]; }
-    const ShopButton& At(ButtonType type) const { return m_shopButtons[static_cast<std::size_t>(type)]; }
     // Each price in the colour of whether the gold shown covers it and the level can still rise.
     void TintPrices();
     engine::Routine UpdateLevelPop(engine::Ref<engine::Text> level);
