@@ -234,7 +234,13 @@ try {
   browser.kill();
   await Promise.race([exited, sleep(5000)]);
   server.close();
-  rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+  // A helper process of the browser can outlive it and still write there: a profile left behind
+  // is a temporary folder, not a failed session.
+  try {
+    rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 300 });
+  } catch (error) {
+    console.log(`web: the browser profile ${profile} stays behind (${error.code ?? error.message})`);
+  }
 }
 console.log(`web browser session: ${failures.length ? 0 : 1} passed, ${failures.length ? 1 : 0} failed`);
 process.exit(failures.length ? 1 : 0);
