@@ -14,6 +14,20 @@
 namespace engine {
 namespace {
 
+// 2^lerp(log2 widthRatio, log2 heightRatio, match). Every canvas asks it many times a frame with the
+// same few ratios, so the last answer is kept: a pure function, the cache changes no result.
+float MatchedScale(float widthRatio, float heightRatio, float match) {
+    struct Answer {
+        float widthRatio = 0.0f, heightRatio = 0.0f, match = 0.0f, scale = 0.0f;
+    };
+    static Answer last;
+    if (widthRatio != last.widthRatio || heightRatio != last.heightRatio || match != last.match || last.scale == 0.0f) {
+        const float byWidth = math::Log2(widthRatio), byHeight = math::Log2(heightRatio);
+        last = {widthRatio, heightRatio, match, math::Exp2(byWidth + (byHeight - byWidth) * match)};
+    }
+    return last.scale;
+}
+
 template <class T>
 bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
@@ -69,9 +83,7 @@ float Canvas::scaleFactor() const {
     Rect pixels = pixelRect();
     if (pixels.width <= 0.0f || pixels.height <= 0.0f || m_referenceResolution.x <= 0.0f || m_referenceResolution.y <= 0.0f)
         return 1.0f;
-    float byWidth = math::Log2(pixels.width / m_referenceResolution.x);
-    float byHeight = math::Log2(pixels.height / m_referenceResolution.y);
-    return math::Exp2(byWidth + (byHeight - byWidth) * m_matchWidthOrHeight);
+    return MatchedScale(pixels.width / m_referenceResolution.x, pixels.height / m_referenceResolution.y, m_matchWidthOrHeight);
 }
 
 glm::vec2 Canvas::size() const { return pixelRect().size() / scaleFactor(); }
