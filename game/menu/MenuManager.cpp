@@ -114,7 +114,7 @@ void MenuManager::ClosePanel(MenuUIManager::Panel panel) {
     switch (panel) {
         case MenuUIManager::Panel::Shop: Run(m_callbacks.onShopClose); break;
         case MenuUIManager::Panel::Dress:
-            // The real panel saves on its way out; a stand-in only closes.
+            // The dress panel saves on its way out; a menu built without it only closes.
             if (StageDressManager::IsValid()) StageDressManager::I()->OnPushShopClose();
             else Run(m_callbacks.onDressClose);
             break;
