@@ -23,30 +23,8 @@ namespace {
 
 using hud_test::Shape;
 
-class CollectionPixels : public hud_test::OffscreenHud {
-protected:
-    // Whether some pixel within half of a canvas point (canvas units from the centre, y up) passes test.
-    template <class Test>
-    bool Any(const engine::Transform& canvas, glm::vec2 centre, glm::vec2 half, Test test) const {
-        const glm::ivec2 size{std::min(GetParam().window.x, GetParam().window.y * 9 / 16), GetParam().window.y};
-        for (float dy = -half.y; dy <= half.y; dy += 1.0f)
-            for (float dx = -half.x; dx <= half.x; dx += 1.0f) {
-                const glm::vec3 world = canvas.TransformPoint(glm::vec3(centre + glm::vec2(dx, dy), 0.0f));
-                const int x = static_cast<int>(world.x), y = size.y - 1 - static_cast<int>(world.y);
-                if (x < 0 || y < 0 || x >= size.x || y >= size.y) continue;
-                const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
-                if (test(glm::ivec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]))) return true;
-            }
-        return false;
-    }
-    void SaveForALook(const std::string& name) {
-        const char* folder = std::getenv("VELLOMIR_HUD_SHOTS");
-        if (!folder) return;
-        const std::vector<std::uint8_t> png = backend->CapturePng();
-        std::ofstream(std::filesystem::path(folder) / (name + "_" + GetParam().name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
-};
+// The base's Any and SaveForALook read and save the frame.
+class CollectionPixels : public hud_test::OffscreenHud {};
 
 bool White(glm::ivec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 // The question mark's violet disc.
