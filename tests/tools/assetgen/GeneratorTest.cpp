@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tools/assetgen/EnemyCatalog.h"
 #include "tools/assetgen/EnemyPictures.h"
 #include "tools/assetgen/Generator.h"
@@ -34,7 +36,8 @@ TEST(EnemyCatalog, HasExactlyTheSpawnersKeys) {
 class GeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // ctest runs each case in its own process side by side: a folder of the process's own.
+        m_root = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid()));
         fs::remove_all(m_root);
         fs::create_directories(m_root);
     }
