@@ -120,9 +120,10 @@ T* GameObject::GetComponent() const {
     for (const auto& component : m_components) {
         if constexpr (std::is_final_v<T>) {
             // Nothing derives from a final type: comparing types is enough, and far cheaper. The type
-            // is the one recorded when the component was added; the program is linked statically, so
-            // each type has exactly one type_info and the addresses compare (type_info's == would
-            // compare names with strcmp for every non-matching component).
+            // is the one recorded when the component was added. Each type has exactly one type_info:
+            // the engine is linked into the program, which exports its symbols, so the window
+            // library's references bind to the program's copies; the addresses compare (type_info's ==
+            // would compare names with strcmp for every non-matching component).
             if (component->m_addedAs == &typeid(T)) return static_cast<T*>(component.get());
         } else if (auto* found = dynamic_cast<T*>(component.get())) {
             return found;
