@@ -15,6 +15,8 @@
 // over the quiet frames: no ghost died, came or went and the stage stayed in its phase (a kill makes
 // effects and may start the next stage, a new ghost is built from its template, the frame that ends
 // play writes the records and builds the end).
+// Where a quiet frame's allocations come from: GAME_BENCH_HEAP_TRACE=FILE (HeapCount.h) keeps their
+// call stacks.
 // Instructions per frame: run under callgrind collecting only inside TimedFrame, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*TimedFrame*' build/release/bench/game_bench --benchmark_filter=play_any
 // and divide the total by the iterations.
@@ -68,6 +70,18 @@ bool IsKind(Kind kind) {
     }
 }
 
+// Which ghosts are on the list: a frame where as many came as went keeps the count, not this.
+std::uint64_t GhostList() {
+    if (!vellomir::StageEnemyManager::IsValid()) return 0;
+    std::uint64_t mix = 0;
+    for (const auto& ref : vellomir::StageEnemyManager::I()->EnemyRefs()) {
+        if (!ref) continue;
+        engine::Handle h = ref.GetHandle();
+        mix = (mix ^ (std::uint64_t{h.index} << 32 | h.generation)) * 0x100000001b3ull;
+    }
+    return mix;
+}
+
 int Kills() { return StageManager::IsValid() ? StageManager::I()->EnemyCount() : -1; }
 int Phase() { return StageManager::IsValid() ? static_cast<int>(StageManager::I()->phase()) : -1; }
 
@@ -81,17 +95,22 @@ struct FrameMeter {
     std::uint64_t quietFrames = 0, quietAllocations = 0, quietMost = 0;  // frames without a kill, a ghost come or gone, a new phase
 
     void Measure(benchmark::State& state, testing_support::GameHarness& game) {
-        int kills = Kills(), phase = Phase(), ghosts = LiveGhosts();
+        int kills = Kills(), phase = Phase();
+        std::uint64_t ghosts = GhostList();
+        const bool isTraced = bench::HeapTraceWanted();
+        if (isTraced) bench::StartHeapTrace();
         std::uint64_t heap = bench::HeapAllocations();
         Clock::time_point start = Clock::now();
         TimedFrame(game);
         double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         std::uint64_t made = bench::HeapAllocations() - heap;
+        bool isQuiet = Kills() == kills && Phase() == phase && GhostList() == ghosts;
+        if (isTraced) bench::StopHeapTrace(isQuiet, frames + 1);
         state.SetIterationTime(elapsed);
         seconds += elapsed;
         ++frames;
         allocations += made;
-        if (Kills() == kills && Phase() == phase && LiveGhosts() == ghosts) {
+        if (isQuiet) {
             ++quietFrames;
             quietAllocations += made;
             quietMost = std::max(quietMost, made);
