@@ -123,14 +123,20 @@ void EnemyBase::DamageWeak() {}
 void EnemyBase::EndWeak() {}
 void EnemyBase::PrevDeath() {}
 
-void EnemyBase::Reset() {
+void EnemyBase::Awake() { MakeParts(); }
+
+void EnemyBase::MakeParts() {
     if (!m_root && transform().childCount() > 0) m_root = &transform().GetChild(0);
     if (!m_text) CreateDamageText();
+    if (!m_effect) CreateLightEffect();
+}
+
+void EnemyBase::Reset() {
+    MakeParts();
     m_HP = m_HPMax;
     SetTextAlpha(StageParamManager::DAMEGE_TEXT_NONE_ALPHA, StageParamManager::DAMEGE_TEXT_NONE_ALPHA);
     gameObject().SetActive(true);
     if (m_text) m_text->gameObject().SetActive(true);
-    if (!m_effect) CreateLightEffect();
     m_collider = m_root ? m_root->gameObject().GetComponent<engine::SphereCollider>() : nullptr;
     if (m_collider) m_collider->SetRadius(static_cast<float>(StageParamManager::I()->ENEMY_HIT_RATIO()) / 100.0f);
 }

@@ -38,6 +38,9 @@ public:
     bool isAction() const { return m_isAction; }
     bool isPreDeath() const { return m_isPreDeath; }
 
+    // The number and the glow are made with the ghost, in the frame that makes it (from a template or
+    // as a copy of another ghost), so that a ghost starting in a later frame builds nothing.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;
@@ -64,7 +67,7 @@ public:
     virtual void PrevDeath();
     virtual void SetStartPos();
 
-    // (Re)builds the number and the glow and restores full health.
+    // Makes the number and the glow where missing and restores full health.
     void Reset();
     // Starts or freezes the ghost.
     void SetAction(bool isAction);
@@ -105,6 +108,7 @@ protected:
     engine::Color m_defaultColor{1.0f, 70.0f / 255.0f, 0.0f, 1.0f};
 
 private:
+    void MakeParts();
     void CreateDamageText();
     void CreateLightEffect();
     void ShowLightEffect(bool isShow);

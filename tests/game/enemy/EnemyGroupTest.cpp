@@ -105,6 +105,29 @@ TEST_F(EnemyGroupTest, KillingTheSecondCutsTheLineTheThirdLeadsOffFasterAndTheFo
     EXPECT_LT(glm::distance(Pos(fourth) - Pos(third), gap), 1e-3f);  // side by side with the same step
 }
 
+// A ghost another ghost makes during play brings its number and glow from the frame it is made, so
+// starting it a frame later builds nothing (its Start used to build both, allocating in a frame
+// where no ghost came or went).
+TEST_F(EnemyGroupTest, GhostsMadeByGhostsHaveTheirNumberAndGlowBeforeTheyStart) {
+    StartEmptyRun();
+    auto& leader = static_cast<EnemyCorpsBase&>(Spawn("Enemy002003", Row(2003), {0.0f, 0.0f}));
+    Frames(1);  // the leader starts and makes its followers, which start next frame
+    std::vector<EnemyCorpsBase*> line = Line(leader);
+    std::vector<EnemyBase*> made(line.begin() + 1, line.end());
+    Kill(Spawn("Enemy101025", {1.0f, 1.0f}));  // the split's children are made at once
+    for (EnemyBase* e : Enemies().Enemies())
+        if (dynamic_cast<EnemyDivisionChild*>(e)) made.push_back(e);
+    ASSERT_EQ(made.size(), 3u + 4u);
+    std::vector<const engine::Text*> numbers;
+    for (EnemyBase* e : made) {
+        numbers.push_back(e->damageText());
+        EXPECT_NE(e->damageText(), nullptr) << e->gameObject().name();
+        EXPECT_NE(e->transform().GetChild(0).Find("EnemyLightEffect(Clone)"), nullptr) << e->gameObject().name();
+    }
+    Frames(1);
+    for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i]->damageText(), numbers[i]) << i;
+}
+
 TEST_F(EnemyGroupTest, ADividingGhostLeavesFourChildrenWithTheTablesHitPointsAndScore) {
     StartEmptyRun();
     EnemyBase& splitter = Spawn("Enemy101025", {1.0f, 1.0f});  // Param "4,150,40,6"
