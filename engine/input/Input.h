@@ -18,8 +18,9 @@ struct Touch {
 };
 
 // What the keyboard's and a gamepad's keys ask for besides the finger: Back (Escape, the pad's B),
-// Submit (Space, Return), Pause (P, the pad's Start).
-enum class Command { Back = 0, Submit = 1, Pause = 2 };
+// Submit (Space, Return), Pause (P, the pad's Start), Left and Right (the arrows: a choice's focus).
+enum class Command { Back = 0, Submit = 1, Pause = 2, Left = 3, Right = 4 };
+inline constexpr Command ALL_COMMANDS[] = {Command::Back, Command::Submit, Command::Pause, Command::Left, Command::Right};
 
 // One frame's raw pointer: is the first finger down, and where.
 struct PointerSample {

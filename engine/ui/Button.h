@@ -43,8 +43,12 @@ public:
 
     // Presses and releases the button as a finger would (tests, keyboard shortcuts).
     void Click();
-    // Marks the button as what a key's command presses while a finger could press it (see Shortcuts).
-    void AnswerCommand(Command command) { m_commands |= 1u << static_cast<unsigned>(command); }
+    // Marks the button as what a key's command presses while a finger could press it (see Shortcuts),
+    // or, with false, no longer.
+    void AnswerCommand(Command command, bool answers = true) {
+        const unsigned bit = 1u << static_cast<unsigned>(command);
+        m_commands = answers ? m_commands | bit : m_commands & ~bit;
+    }
     bool Answers(Command command) const { return (m_commands & (1u << static_cast<unsigned>(command))) != 0; }
 
     void OnPointerDown(const PointerEventData& event) override;

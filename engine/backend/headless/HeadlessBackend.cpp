@@ -9,11 +9,10 @@ bool HeadlessPlatform::OpenUrl(const std::string& url) {
     return true;
 }
 
-void HeadlessPlatform::ShowTwoChoiceDialog(const std::string& title, const std::string&, const std::string&,
-                                           const std::string&, std::function<void(bool)> answered) {
-    if (dialogAnswer) return answered(*dialogAnswer);
-    if (dialogScript) return answered(dialogScript());
-    Log::Warning("Dialog \"" + title + "\" has no answer headless (pass --consent accept|refuse)");
+void HeadlessPlatform::ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
+                                           const std::string& noLabel, std::function<void(bool)> answered) {
+    if (!AnswersAtOnce()) Log::Warning("Dialog \"" + title + "\" waits for a tap on its screen (headless: pass --consent accept|refuse)");
+    ChoiceScreenPlatform::ShowTwoChoiceDialog(title, message, yesLabel, noLabel, std::move(answered));
 }
 
 ScreenPicture HeadlessPlatform::CaptureScreen() {

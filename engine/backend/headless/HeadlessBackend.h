@@ -9,12 +9,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/runtime/Backend.h"
+#include "engine/ui/ChoiceScreenPlatform.h"
 
 namespace engine {
 
-class HeadlessPlatform final : public PlatformBackend {
+class HeadlessPlatform final : public ChoiceScreenPlatform {
 public:
     bool OpenUrl(const std::string& url) override;
+    // dialogAnswer (from --consent) answers first, then dialogScript; else the question waits on
+    // its screen for a tap.
     void ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
                              const std::string& noLabel, std::function<void(bool)> answered) override;
     std::string ClipboardText() override { return m_clipboard; }
@@ -24,10 +27,6 @@ public:
     std::vector<std::string> PreferredLocales() override { return locales; }
     CameraSource* Cameras() override { return cameras; }
 
-    // The answer every two-choice dialog gets (from --consent); none: the script answers, or else
-    // the dialog stays unanswered.
-    std::optional<bool> dialogAnswer;
-    std::function<bool()> dialogScript;
     std::vector<std::string> openedUrls;
     // The system's languages a test sets; none by default (the game then speaks English).
     std::vector<std::string> locales;

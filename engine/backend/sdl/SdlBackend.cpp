@@ -12,6 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/FrameRenderer.h"
 #include "engine/backend/sdl/FrameStatsOverlay.h"
+#include "engine/backend/sdl/KeyCommands.h"
 #include "engine/backend/sdl/OpenAlDevice.h"
 #include "engine/backend/sdl/PngEncoder.h"
 #include "engine/backend/sdl/PointerEvents.h"
@@ -60,19 +61,6 @@ glm::ivec2 FittingSize(glm::ivec2 size, glm::ivec2 position) {
     return glm::clamp(size, MIN_WINDOW_SIZE, glm::max(glm::ivec2(usable.w, usable.h), MIN_WINDOW_SIZE));
 }
 
-std::optional<Command> CommandOf(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Command::Back;
-        case SDLK_SPACE:
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Command::Submit;
-        case SDLK_p:
-        case SDLK_PAUSE: return Command::Pause;
-        default: return std::nullopt;
-    }
-}
-
 std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE: return EditKey::Backspace;
@@ -118,7 +106,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)
     m_text = std::make_unique<TtfTextRasterizer>(font.empty() ? "WenQuanYi Micro Hei" : font);
     TextRasterizer::Install(m_text.get());
     m_platform = std::make_unique<SdlPlatform>([this] { return CaptureScreen(); });
-    if (m_options.dialogAnswer || m_options.offscreen) m_platform->dialogAnswer = m_options.dialogAnswer;
+    m_platform->dialogAnswer = m_options.dialogAnswer;
     m_lastCounter = SDL_GetPerformanceCounter();
     Log::Info("Window: " + rendererName() + " renderer, output " + std::to_string(outputSize().x) + "x" + std::to_string(outputSize().y));
 }
@@ -261,13 +249,6 @@ glm::vec2 SdlBackend::WindowToOutput(glm::vec2 windowPoint) const {
 void SdlBackend::HandleEvent(const SDL_Event& event) {
     PixelRect area = gameArea();
     glm::vec2 output(outputSize());
-    if (ChoiceDialog* dialog = m_platform->dialog()) {
-        glm::vec2 point = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ? WindowToOutput({event.button.x, event.button.y})
-                          : event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ? glm::vec2(event.tfinger.x, event.tfinger.y) * output
-                                                                                         : glm::vec2(0.0f);
-        // While a question is open it takes the pointer and the keys; the game sees no finger.
-        if (dialog->HandleEvent(event, point, area)) return;
-    }
     switch (event.type) {
         case SDL_QUIT: Platform::Quit(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
@@ -334,14 +315,13 @@ void SdlBackend::HandleKey(const SDL_Event& event) {
         if (auto edit = EditKeyOf(key)) EventSystem::SubmitKey(*edit);
         return;
     }
-    if (auto command = CommandOf(key); command && !event.key.repeat) Input::ReportCommand(*command);
+    if (auto command = KeyCommand(key); command && !event.key.repeat) Input::ReportCommand(*command);
 }
 
 void SdlBackend::PollInput() {
     if (!m_shown) ShowWithPreferences();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    m_platform->ResolveDialog();
     bool wantsText = EventSystem::WantsTextInput();
     if (wantsText != m_textInput) {
         wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -383,7 +363,6 @@ void SdlBackend::Render() {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     m_frame->Draw({area.x, area.y, area.width, area.height});
-    if (ChoiceDialog* dialog = m_platform->dialog()) dialog->Draw(m_renderer, m_frame->textures(), area);
     m_notice.Draw(m_renderer, m_frame->textures(), *m_text, {area.x, area.y, area.width, area.height});
     m_statsOverlay->Draw(m_renderer, m_frame->textures(), {area.x, area.y, area.width, area.height});
     SDL_RenderFlush(m_renderer);

@@ -34,20 +34,6 @@ bool SdlPlatform::OpenUrl(const std::string& url) {
     return false;
 }
 
-void SdlPlatform::ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
-                                      const std::string& noLabel, std::function<void(bool)> answered) {
-    if (dialogAnswer) return answered(*dialogAnswer);
-    if (dialogScript) return answered(dialogScript());
-    if (m_dialog) Log::Warning("Dialog \"" + title + "\" replaces one that was not answered");
-    m_dialog = std::make_unique<ChoiceDialog>(title, message, yesLabel, noLabel, std::move(answered));
-}
-
-void SdlPlatform::ResolveDialog() {
-    if (!m_dialog || !m_dialog->answer()) return;
-    std::unique_ptr<ChoiceDialog> answered = std::move(m_dialog);
-    answered->Resolve();
-}
-
 std::string SdlPlatform::ClipboardText() {
     char* text = SDL_GetClipboardText();
     std::string copy = text ? text : "";

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/FrameRenderer.h"
+#include "engine/backend/sdl/KeyCommands.h"
 #include "engine/backend/sdl/OpenAlDevice.h"
 #include "engine/backend/sdl/PngEncoder.h"
 #include "engine/backend/sdl/PointerEvents.h"
@@ -102,6 +103,11 @@ void WebBackend::PollInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET) m_frame = std::make_unique<FrameRenderer>(m_renderer);  // the WebGL context came back
+        // The keys answer as in the desktop window (a phone's browser has none; a laptop's has).
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            if (auto command = KeyCommand(event.key.keysym.sym)) Input::ReportCommand(*command);
+            continue;
+        }
         FeedPointerEvent(m_pointer, event, area, output, windowToOutput);
     }
     Input::SetScreenSize({area.width, area.height});

@@ -3,9 +3,10 @@
 // canvas and the desktop's drawing path (FrameRenderer) as it is; the page's stylesheet sizes the
 // canvas to the screen inside its safe areas and SDL follows it at the device's pixel ratio, so a
 // portrait phone gets the whole game area and a wider screen a 9:16 one between bars. Touch and
-// mouse are the one finger; text through stb_truetype, pictures and Ogg through stb, sound through
-// OpenAL over Web Audio (started by the first touch, as browsers require). The browser paces frames
-// (RunMainLoop); a hidden tab pauses the game and its sound and stores the data folder.
+// mouse are the one finger, keys ask for the desktop's commands (KeyCommands); text through
+// stb_truetype, pictures and Ogg through stb, sound through OpenAL over Web Audio (started by the
+// first touch, as browsers require). The browser paces frames (RunMainLoop); a hidden tab pauses
+// the game and its sound and stores the data folder.
 // Lacks: the device camera, the system's share sheet, a loopback sound device.
 //
 //   engine::WebBackend backend({});

@@ -5,7 +5,6 @@
 #include "engine/backend/sdl/PngEncoder.h"
 #include "engine/backend/web/DataFolder.h"
 #include "engine/core/Log.h"
-#include "engine/ui/ChoiceScreen.h"
 
 namespace engine {
 namespace {
@@ -30,13 +29,6 @@ bool WebPlatform::OpenUrl(const std::string& url) {
     if (OpenTab(url.c_str())) return true;
     Log::Warning("Platform: the browser did not open " + url + " (pop-ups blocked?)");
     return false;
-}
-
-void WebPlatform::ShowTwoChoiceDialog(const std::string& title, const std::string& message, const std::string& yesLabel,
-                                      const std::string& noLabel, std::function<void(bool)> answered) {
-    if (dialogAnswer) return answered(*dialogAnswer);
-    if (dialogScript) return answered(dialogScript());
-    ChoiceScreen::Show(title, message, yesLabel, noLabel, std::move(answered));
 }
 
 void WebPlatform::SetClipboardText(const std::string& text) {

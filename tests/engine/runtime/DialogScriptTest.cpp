@@ -1,11 +1,13 @@
 // A two-choice dialog is answered by the fixed answer (--consent) first, then by the backend's dialog
-// script (the bot's hand), else it stays open; the script is set through Backend alone.
+// script (the bot's hand), else it waits on its screen; the script is set through Backend alone.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/ChoiceScreen.h"
+#include "support/ManualFrame.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ struct DialogCase {
     const char* name;
     std::optional<bool> fixedAnswer;
     std::optional<bool> scriptPress;  // none: no script
-    std::optional<bool> answered;     // none: the dialog stays open
+    std::optional<bool> answered;     // none: the dialog waits on its screen
 };
 
 TEST(DialogScript, TheFixedAnswerComesFirstThenTheScript) {
@@ -26,6 +28,7 @@ TEST(DialogScript, TheFixedAnswerComesFirstThenTheScript) {
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.name);
+        testing_support::ManualFrame frame;
         engine::HeadlessBackend headless;
         headless.headlessPlatform().dialogAnswer = c.fixedAnswer;
         engine::Backend& backend = headless;
@@ -39,6 +42,7 @@ TEST(DialogScript, TheFixedAnswerComesFirstThenTheScript) {
         engine::Platform::ShowTwoChoiceDialog("Title", "Question?", "Yes", "No", [&](bool yes) { answered = yes; });
         engine::Platform::SetBackend(nullptr);
         EXPECT_EQ(answered, c.answered);
+        EXPECT_EQ(engine::FindObjectOfType<engine::ChoiceScreen>() != nullptr, !c.answered) << "the screen is shown only unanswered";
         EXPECT_EQ(asked, c.scriptPress && !c.fixedAnswer ? 1 : 0);
     }
 }

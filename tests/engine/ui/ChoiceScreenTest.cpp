@@ -57,3 +57,39 @@ TEST_F(UiTest, ChoiceScreenIsAboveTheGameAndKeepsItFromTouches) {
     EXPECT_TRUE(answered);
     EXPECT_EQ(gameClicks, 0);
 }
+
+TEST_F(UiTest, ChoiceScreenAnswersKeysAndKeepsThemFromTheGameBelow) {
+    auto& game = MakeCanvas("Game", 100);
+    int gameClicks = 0;
+    auto& below = MakeImage("Start", game.transform(), {0, 0}, {720, 1280}).gameObject().AddComponent<Button>();
+    below.onClick().AddListener([&] { ++gameClicks; });
+    for (Command command : ALL_COMMANDS) below.AnswerCommand(command);
+
+    const struct {
+        const char* name;
+        std::vector<Command> keys;
+        std::optional<bool> answer;
+    } cases[] = {
+        {"Return", {Command::Submit}, true},
+        {"Escape", {Command::Back}, false},
+        {"right, Return", {Command::Right, Command::Submit}, false},
+        {"right, left, Return", {Command::Right, Command::Left, Command::Submit}, true},
+        {"right, Escape", {Command::Right, Command::Back}, false},
+        {"P", {Command::Pause}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<bool> answered;
+        ChoiceScreen::Show("Vellomir", "Do you agree?", "Agree", "Cancel", [&](bool yes) { answered = yes; });
+        frame.Run();
+        for (Command key : c.keys) {
+            Input::ReportCommand(key);
+            frame.Run();
+            Input::ClearCommands();
+        }
+        EXPECT_EQ(answered, c.answer);
+        if (auto* open = FindObjectOfType<ChoiceScreen>()) open->Answer(false);
+        frame.Run();
+    }
+    EXPECT_EQ(gameClicks, 0) << "a key reached the game under the question";
+}
