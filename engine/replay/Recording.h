@@ -3,8 +3,9 @@
 // the settings store as it stood before the first frame (the game's save record is one of its
 // values), the game's own tags (what kind of session it was), and for each frame that had input:
 // its duration where that was not 1/60 s, the game area's size where it changed, the first finger
-// where it was down or lifted, and the dialog answers that arrived in it. Frames count from 1, as
-// Time::frameCount does. The text form is in RecordingFormat.h.
+// where it was down or lifted, the keys' commands, the window's focus where it changed, and the
+// dialog answers that came from outside (a fixed answer, the bot's hand; an answer given on the
+// question's screen came from the finger or the keys). Frames count from 1, as Time::frameCount does. The text form is in RecordingFormat.h.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -22,9 +23,11 @@ struct RecordedFrame {
     std::optional<double> deltaSeconds;  // the frame's duration, where it was not exactly 1/60 s
     std::optional<glm::ivec2> screenSize;
     std::optional<PointerSample> pointer;
-    std::vector<bool> dialogAnswers;  // in the order they arrived (true: the first choice)
+    std::vector<Command> commands;       // the keys' commands of the frame, in ALL_COMMANDS order
+    std::optional<bool> focused;         // the window's focus, where it changed (a run pauses without it)
+    std::vector<bool> dialogAnswers;     // in the order they arrived (true: the first choice)
 
-    bool IsEmpty() const { return !deltaSeconds && !screenSize && !pointer && dialogAnswers.empty(); }
+    bool IsEmpty() const { return !deltaSeconds && !screenSize && !pointer && commands.empty() && !focused && dialogAnswers.empty(); }
 };
 
 struct Recording {

@@ -13,11 +13,16 @@ namespace engine {
 void RecordingBackend::DialogRecorder::ShowTwoChoiceDialog(const std::string& title, const std::string& message,
                                                            const std::string& yesLabel, const std::string& noLabel,
                                                            std::function<void(bool)> answered) {
+    // Only an answer that comes at once came from outside (a fixed answer, the bot's hand): one given
+    // later on the question's screen came from the finger or the keys, which are recorded already.
     RecordingBackend& owner = m_owner;
-    m_inner.ShowTwoChoiceDialog(title, message, yesLabel, noLabel, [&owner, answered = std::move(answered)](bool yes) {
-        owner.m_current.dialogAnswers.push_back(yes);
+    const bool outer = m_asking;
+    m_asking = true;
+    m_inner.ShowTwoChoiceDialog(title, message, yesLabel, noLabel, [this, &owner, answered = std::move(answered)](bool yes) {
+        if (m_asking) owner.m_current.dialogAnswers.push_back(yes);
         answered(yes);
     });
+    m_asking = outer;
 }
 
 RecordingBackend::RecordingBackend(Backend& inner, std::uint64_t seed) : m_inner(inner), m_platform(inner.Platform(), *this) {
@@ -45,6 +50,9 @@ void RecordingBackend::PollInput() {
     const PointerSample& pointer = Input::reportedPointer();
     if (pointer.down || m_wasDown) m_current.pointer = pointer;
     m_wasDown = pointer.down && !pointer.cancelled;
+    for (Command command : ALL_COMMANDS)
+        if (Input::CommandPressed(command)) m_current.commands.push_back(command);
+    if (engine::Platform::IsFocused() != m_wasFocused) m_current.focused = m_wasFocused = engine::Platform::IsFocused();
 
     const double now = Time::timeAsDouble();
     m_recentFrames.emplace_back(m_current.frame, now);

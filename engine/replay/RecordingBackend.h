@@ -1,9 +1,10 @@
 #pragma once
 // RecordingBackend: stands between the runtime and the real backend (window or headless) and keeps
 // the session's input as a Recording: after the backend reports a frame's input it notes the first
-// finger, the game area and the frame's duration, and it notes the answers of the dialogs the game
-// opens. It changes nothing the game sees. With the save key enabled (F12 in the window) the player
-// can save the session so far, its last minute marked, into the data folder.
+// finger, the keys' commands, the window's focus, the game area and the frame's duration, and it
+// notes the answers the dialogs the game opens get from outside. It changes nothing the game sees.
+// With the save key enabled (F12 in the window) the player can save the session so far, its last
+// minute marked, into the data folder.
 //
 //   engine::RecordingBackend recorder(window, seed);
 //   engine::Runtime runtime(recorder, {dataDir, seed});
@@ -63,6 +64,7 @@ private:
 
     private:
         RecordingBackend& m_owner;
+        bool m_asking = false;  // inside the inner platform's ShowTwoChoiceDialog
     };
 
     void BeginFrame();
@@ -75,6 +77,7 @@ private:
     std::optional<double> m_nextDelta;    // what the backend said the coming frame lasts
     glm::ivec2 m_lastScreenSize{0, 0};
     bool m_wasDown = false;
+    bool m_wasFocused = true;  // as a session starts
     std::deque<std::pair<std::uint64_t, double>> m_recentFrames;  // (frame, game clock) of the last minute
     bool m_ownsSaveKey = false;
 };

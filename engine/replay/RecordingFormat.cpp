@@ -1,6 +1,8 @@
 #include "engine/replay/RecordingFormat.h"
 
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "engine/core/CharConv.h"
@@ -88,11 +90,22 @@ std::string PointerItem(const PointerSample& pointer) {
     return std::string(kind) + " " + Number(pointer.position.x) + " " + Number(pointer.position.y);
 }
 
+constexpr std::string_view COMMAND_NAMES[] = {"back", "submit", "pause", "left", "right"};  // by Command
+static_assert(std::size(COMMAND_NAMES) == std::size(ALL_COMMANDS));
+
+std::optional<Command> CommandNamed(std::string_view name) {
+    for (Command command : ALL_COMMANDS)
+        if (COMMAND_NAMES[static_cast<std::size_t>(command)] == name) return command;
+    return std::nullopt;
+}
+
 std::string FrameLine(const RecordedFrame& frame) {
     std::string line = Number(frame.frame);
     if (frame.deltaSeconds) line += " dt " + Number(*frame.deltaSeconds);
     if (frame.screenSize) line += " size " + Number(frame.screenSize->x) + " " + Number(frame.screenSize->y);
     if (frame.pointer) line += " " + PointerItem(*frame.pointer);
+    for (Command command : frame.commands) line += " key " + std::string(COMMAND_NAMES[static_cast<std::size_t>(command)]);
+    if (frame.focused) line += *frame.focused ? " focus in" : " focus out";
     for (bool answer : frame.dialogAnswers) line += answer ? " dialog yes" : " dialog no";
     return line;
 }
@@ -120,6 +133,13 @@ std::string ParseFrameItems(const std::vector<std::string_view>& fields, Recorde
             if (frame.pointer) return "two finger items";
             frame.pointer = pointer;
             i += 3;
+        } else if (item == "key" && needs(1) && CommandNamed(fields[i + 1])) {
+            frame.commands.push_back(*CommandNamed(fields[i + 1]));
+            i += 2;
+        } else if (item == "focus" && needs(1) && (fields[i + 1] == "in" || fields[i + 1] == "out")) {
+            if (frame.focused) return "two focus items";
+            frame.focused = fields[i + 1] == "in";
+            i += 2;
         } else if (item == "dialog" && needs(1) && (fields[i + 1] == "yes" || fields[i + 1] == "no")) {
             frame.dialogAnswers.push_back(fields[i + 1] == "yes");
             i += 2;

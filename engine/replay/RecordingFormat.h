@@ -8,12 +8,13 @@
 //   setting KEY VALUE                 the settings store before the first frame, one line a value
 //   mark 3601                         optional: where the part worth watching starts
 //   12 down 360 320.5                 one line a frame with input: its number, then its items:
-//   13 dt 0.0171 up 360 320.5 dialog yes
+//   13 dt 0.0171 up 360 320.5 key submit focus out dialog yes
 //   end 4000 check 9f86d081884c7d65   frames the session ran; FNV-1a 64 of every line above
 //
 // Frame items: `dt S` the frame's duration in seconds where it is not 1/60; `size W H` the game
 // area in pixels where it changed; `down X Y`, `up X Y` or `cancel X Y` the first finger (pixels,
-// y from the bottom) where it was down, lifted or taken away; `dialog yes|no` an answer that
+// y from the bottom) where it was down, lifted or taken away; `key back|submit|pause|left|right` a
+// key's command; `focus in|out` the window's focus where it changed; `dialog yes|no` an answer that
 // arrived. Numbers are written so they read back exactly. Keys and values escape '%', spaces and
 // control characters as %XX. Lines may end in CRLF.
 #include <optional>

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/ui/ChoiceScreen.h"
+
 namespace engine {
 namespace {
 
@@ -12,10 +14,18 @@ constexpr std::chrono::milliseconds LONGEST_UNDRAWN{100};
 
 }  // namespace
 
-void ReplayBackend::DialogReplayer::ShowTwoChoiceDialog(const std::string&, const std::string&, const std::string&,
-                                                        const std::string&, std::function<void(bool)> answered) {
-    m_owner.m_waiting.push_back(std::move(answered));
-    m_owner.AnswerWaitingDialogs();
+void ReplayBackend::DialogReplayer::ShowTwoChoiceDialog(const std::string& title, const std::string& message,
+                                                        const std::string& yesLabel, const std::string& noLabel,
+                                                        std::function<void(bool)> answered) {
+    std::deque<bool>& answers = m_owner.m_answers;
+    if (!answers.empty()) {
+        const bool yes = answers.front();
+        answers.pop_front();
+        return answered(yes);
+    }
+    // On its screen, for the recorded finger or keys; a recording whose answer came a few frames
+    // later without them (a question drawn by the window itself) answers it in that frame.
+    m_owner.m_waiting.push_back(&ChoiceScreen::Show(title, message, yesLabel, noLabel, std::move(answered)));
 }
 
 ReplayBackend::ReplayBackend(Backend& inner, Recording recording, std::optional<double> speed)
@@ -23,7 +33,10 @@ ReplayBackend::ReplayBackend(Backend& inner, Recording recording, std::optional<
     m_inner.SetPointerScript([this] { return m_pointer; });
 }
 
-ReplayBackend::~ReplayBackend() { m_inner.SetPointerScript(nullptr); }
+ReplayBackend::~ReplayBackend() {
+    m_inner.SetPointerScript(nullptr);
+    engine::Platform::SetFocused(true);
+}
 
 void ReplayBackend::PollInput() {
     const RecordedFrame* input = m_recording.Find(++m_frame);
@@ -39,8 +52,14 @@ void ReplayBackend::PollInput() {
         }
     }
     m_inner.PollInput();
-    // The game reads the recorded area even where the window could not take its size.
+    // The game reads the recorded area, keys and focus, whatever the window has or is given now.
     if (m_screenSize) Input::SetScreenSize(*m_screenSize);
+    Input::ClearCommands();
+    if (input) {
+        for (Command command : input->commands) Input::ReportCommand(command);
+        if (input->focused) m_focused = *input->focused;
+    }
+    engine::Platform::SetFocused(m_focused);
     AnswerWaitingDialogs();
     if (!m_realStart && !IsBeforeMark()) {
         m_realStart = Clock::now();
@@ -50,11 +69,12 @@ void ReplayBackend::PollInput() {
 
 void ReplayBackend::AnswerWaitingDialogs() {
     while (!m_waiting.empty() && !m_answers.empty()) {
-        std::function<void(bool)> answered = std::move(m_waiting.front());
+        ChoiceScreen* screen = m_waiting.front().Get();
         m_waiting.pop_front();
-        bool yes = m_answers.front();
+        if (!screen || !screen->IsAsking()) continue;  // answered on the screen
+        const bool yes = m_answers.front();
         m_answers.pop_front();
-        answered(yes);
+        screen->Answer(yes);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // ReplayBackend: plays a Recording back through a real backend (window or headless). The backend
 // still does its own work (window events, quitting, full screen, drawing, sound), but the finger,
-// the game area, the frames' durations and the dialogs' answers come from the recording. With a
+// the keys' commands, the window's focus, the game area, the frames' durations and the dialogs'
+// outside answers come from the recording (a question answered on its screen is shown again, and
+// the recorded finger or keys answer it). With a
 // speed (the window) it keeps the recorded pace times that factor, drawing only the frames that
 // fit, and runs up to the recording's mark without drawing; without one it runs as fast as the
 // backend goes (headless: CPU speed).
@@ -14,11 +16,14 @@
 #include <deque>
 #include <optional>
 
+#include "engine/core/Ref.h"
 #include "engine/replay/ForwardingPlatform.h"
 #include "engine/replay/Recording.h"
 #include "engine/runtime/Backend.h"
 
 namespace engine {
+
+class ChoiceScreen;
 
 class ReplayBackend final : public Backend {
 public:
@@ -68,7 +73,8 @@ private:
     PointerSample m_pointer;
     std::optional<glm::ivec2> m_screenSize;
     std::deque<bool> m_answers;                        // this frame's answers not yet taken
-    std::deque<std::function<void(bool)>> m_waiting;   // dialogs shown that have no answer yet
+    std::deque<Ref<ChoiceScreen>> m_waiting;           // questions shown that have no answer yet
+    bool m_focused = true;
     std::size_t m_unusedAnswers = 0;
     // Pacing (with a speed): the game clock and the real time when watching began.
     double m_gameSeconds = 0.0;

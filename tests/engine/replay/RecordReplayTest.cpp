@@ -1,6 +1,6 @@
 // A session recorded through the recording backend plays back through the replay backend to the
-// same input in every frame (finger, game area, frame durations, dialog answers), starting from the
-// settings the session began with, in a fresh folder of its own.
+// same input in every frame (finger, keys, focus, game area, frame durations, dialog answers),
+// starting from the settings the session began with, in a fresh folder of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,16 @@ struct Trace : engine::Component {
         std::string line = std::to_string(frame) + " dt " + Exact(engine::Time::deltaTime()) + " size " +
                            std::to_string(engine::Input::screenSize().x) + "x" + std::to_string(engine::Input::screenSize().y) +
                            " save " + engine::Runtime::Settings().GetString("save");
+        for (engine::Command command : engine::ALL_COMMANDS)
+            if (engine::Input::CommandPressed(command)) line += " key " + std::to_string(static_cast<int>(command));
+        if (!engine::Platform::IsFocused()) line += " unfocused";
         if (engine::Input::touchCount() > 0) {
             const engine::Touch& touch = engine::Input::GetTouch(0);
             line += " touch " + std::to_string(static_cast<int>(touch.phase)) + " " + Exact(touch.position.x) + "," +
                     Exact(touch.position.y) + " moved " + Exact(touch.deltaPosition.x);
         }
         s_log->push_back(line);
-        if (frame == 5 || frame == 9)
+        if (frame == 5 || frame == 9 || frame == 20 || frame == 23)
             engine::Platform::ShowTwoChoiceDialog("q", "m", "y", "n", [frame](bool yes) {
                 s_log->push_back("answer at " + std::to_string(frame) + (yes ? " yes" : " no"));
             });
@@ -64,7 +68,7 @@ public:
     void RequestScreenSize(glm::ivec2 pixels) override { inner.RequestScreenSize(pixels); }
 };
 
-constexpr int FRAMES = 24;
+constexpr int FRAMES = 28;
 
 std::vector<std::string> Play(engine::Backend& backend, const std::filesystem::path& dir,
                               const std::function<void()>& beforeFirstFrame = {}) {
@@ -82,11 +86,19 @@ TEST(RecordReplay, AReplayGetsTheSameInputEveryFrameFromTheRecordedStart) {
     UnevenClock window;
     int polled = 0;
     // Down on frames 3 to 8 moving, lifted, down again 12 to 14, taken away by the system on 15; the
-    // game area changes on frame 11; the first question is accepted, the second refused.
+    // game area changes on frame 11; the first question is accepted, the second refused, both at once.
+    // Then the window loses the focus on 17 and gets it back on 19, P is pressed on 18; the third
+    // question waits on its screen for Escape on 22, the fourth for a tap on its first button (at
+    // (-150, -220) of its 720-unit-wide canvas) on 25 and 26.
+    const glm::vec2 yes{270.0f - 150.0f * 0.75f, 480.0f - 220.0f * 0.75f};
     window.SetPointerScript([&] {
         ++polled;
-        window.inner.headlessPlatform().dialogAnswer = polled < 8;
+        window.inner.headlessPlatform().dialogAnswer = polled < 16 ? std::optional<bool>(polled < 8) : std::nullopt;
         if (polled == 10) window.RequestScreenSize({540, 960});
+        if (polled == 17 || polled == 19) engine::Platform::SetFocused(polled == 19);
+        if (polled == 17) window.inner.PressCommandOnce(engine::Command::Pause);
+        if (polled == 21) window.inner.PressCommandOnce(engine::Command::Back);
+        if (polled == 25 || polled == 26) return engine::PointerSample{polled == 25, yes, false};
         const bool down = (polled >= 3 && polled <= 8) || (polled >= 12 && polled <= 15);
         return engine::PointerSample{down, {100.0f + 3.3f * polled, 200.0f - 0.7f * polled}, polled == 15};
     });
@@ -110,7 +122,17 @@ TEST(RecordReplay, AReplayGetsTheSameInputEveryFrameFromTheRecordedStart) {
     EXPECT_EQ(replay.unusedAnswers(), 0u);
     ASSERT_GE(recorded.size(), 20u);
     EXPECT_NE(recorded[6].find("save as the session began"), std::string::npos) << recorded[6];
-    EXPECT_NE(std::find(recorded.begin(), recorded.end(), "answer at 9 no"), recorded.end());
+    for (const char* answer : {"answer at 9 no", "answer at 20 no", "answer at 23 yes"})
+        EXPECT_NE(std::find(recorded.begin(), recorded.end(), answer), recorded.end()) << answer;
+    auto line = [&text](int frame) {
+        const std::size_t at = text.find("\n" + std::to_string(frame) + " ");
+        return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    };
+    EXPECT_NE(line(17).find(" focus out"), std::string::npos) << text;
+    EXPECT_NE(line(18).find(" key pause"), std::string::npos) << text;
+    EXPECT_NE(line(19).find(" focus in"), std::string::npos) << text;
+    EXPECT_EQ(line(22), "22 key back") << "an answer on the screen is the key's, not the dialog's";
+    EXPECT_EQ(line(26).find("dialog"), std::string::npos) << "nor is a tap's";
     EXPECT_NE(text.find("\n15 dt "), std::string::npos) << "the cancelled lift is kept: " << text;
     EXPECT_EQ(text.find("\n16 "), std::string::npos) << "a frame without input has no line: " << text;
 }

@@ -23,6 +23,8 @@ engine::Recording Sample() {
     lift.frame = 4;
     lift.deltaSeconds = 1.0 / 3.0;
     lift.pointer = engine::PointerSample{false, {12.5f, -3.0f}, true};
+    lift.commands = {engine::Command::Back, engine::Command::Right};
+    lift.focused = false;
     lift.dialogAnswers = {true, false};
     recording.frames = {first, lift};
     return recording;
@@ -45,12 +47,15 @@ TEST(RecordingFormat, ReadsBackWhatItWrote) {
     EXPECT_TRUE(read.frames[0].pointer->down);
     EXPECT_EQ(*read.frames[1].deltaSeconds, 1.0 / 3.0);
     EXPECT_TRUE(read.frames[1].pointer->cancelled);
+    EXPECT_EQ(read.frames[1].commands, (std::vector<engine::Command>{engine::Command::Back, engine::Command::Right}));
+    EXPECT_EQ(read.frames[1].focused, false);
+    EXPECT_EQ(read.frames[0].focused, std::nullopt);
     EXPECT_EQ(read.frames[1].dialogAnswers, (std::vector<bool>{true, false}));
     EXPECT_EQ(read.Find(4), &read.frames[1]);
     EXPECT_EQ(read.Find(2), nullptr);
     // One line a frame with input; CRLF line ends read the same.
     std::string text = engine::WriteRecording(written);
-    EXPECT_NE(text.find("\n4 dt 0.3333333333333333 cancel 12.5 -3 dialog yes dialog no\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n4 dt 0.3333333333333333 cancel 12.5 -3 key back key right focus out dialog yes dialog no\n"), std::string::npos) << text;
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     EXPECT_TRUE(engine::ParseRecording(crlf).recording);
@@ -92,6 +97,8 @@ TEST(RecordingFormat, RefusesBadFrameLinesEvenWithAGoodCheck) {
         {"3 down 1\n", "incomplete item \"down\""},
         {"3 size 0 10\n", "a bad screen size"},
         {"3 dt -1\n", "a bad frame duration"},
+        {"3 key tab\n", "an unknown or incomplete item \"key\""},
+        {"3 focus in focus out\n", "two focus items"},
         {"3\n", "a frame line without input"},
         {"x 1\n", "an unknown line \"x\""},
     };
