@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/PreparedTextures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,18 @@ namespace engine {
 namespace {
 
 std::size_t Bytes(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+
+// Drawn at its own size, untinted and unmirrored: a copy would hold the same pixels again.
+// (The whole picture only: the callers draw a prepared texture whole, not a part of an atlas.)
+bool AsItIs(const PreparedTextures::Request& r) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(r.source, nullptr, nullptr, &w, &h) != 0) return false;
+    bool whole = r.part.w <= 0 || (r.part.x == 0 && r.part.y == 0 && r.part.w == w && r.part.h == h);
+    return whole && w == r.width && h == r.height && r.tint == Color32(255) && !r.flipX && !r.flipY;
+}
+
+// Rows read back at a time when classifying a copy, so a full-screen one needs no full-screen buffer.
+constexpr int CLASSIFY_ROWS = 32;
 
 }  // namespace
 
@@ -43,11 +56,11 @@ SDL_Rect PreparedTextures::Snap(glm::vec2 min, glm::vec2 max) {
 
 PreparedTextures::~PreparedTextures() {
     for (auto& [request, entry] : m_entries)
-        if (entry.prepared.texture) SDL_DestroyTexture(entry.prepared.texture);
+        if (entry.prepared.owned) SDL_DestroyTexture(entry.prepared.texture);
 }
 
 PreparedTextures::Prepared PreparedTextures::Get(const Request& request) {
-    if (!request.source || request.width <= 0 || request.height <= 0 || Bytes(request.width, request.height) > BUDGET_BYTES / 4)
+    if (!request.source || request.width <= 0 || request.height <= 0 || Bytes(request.width, request.height) > MAX_COPY_BYTES)
         return {};
     auto [it, inserted] = m_entries.try_emplace(request);
     Entry& entry = it->second;
@@ -63,7 +76,7 @@ PreparedTextures::Prepared PreparedTextures::Get(const Request& request) {
     if (!entry.prepared.texture && !entry.prepared.clear && askedLastFrame && m_madeThisFrame < MAX_MADE_PER_FRAME) {
         while (m_bytes + Bytes(request.width, request.height) > BUDGET_BYTES && m_ages.size() > 1) Drop(m_entries.find(m_ages.back()));
         entry.prepared = Make(request);
-        if (entry.prepared.texture) m_bytes += Bytes(request.width, request.height);
+        if (entry.prepared.owned) m_bytes += Bytes(request.width, request.height);
         ++m_madeThisFrame;
     }
     return entry.prepared;
@@ -96,19 +109,8 @@ PreparedTextures::Prepared PreparedTextures::Make(const Request& r) {
     SDL_SetTextureAlphaMod(r.source, r.tint.a);
     int flip = (r.flipX ? SDL_FLIP_HORIZONTAL : 0) | (r.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(m_renderer, r.source, r.part.w > 0 ? &r.part : nullptr, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    // What came out decides how it is drawn: not at all, plainly, or blended.
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(r.width) * r.height);
-    Prepared prepared{made, false, SDL_BLENDMODE_BLEND};
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), r.width * 4) == 0) {
-        bool clear = true, opaque = true;
-        for (std::uint32_t pixel : pixels) {
-            std::uint32_t alpha = pixel >> 24;
-            clear = clear && alpha == 0;
-            opaque = opaque && alpha == 255;
-        }
-        if (opaque) prepared.blend = SDL_BLENDMODE_NONE;
-        if (clear) prepared = {nullptr, true, SDL_BLENDMODE_BLEND};
-    }
+    Prepared prepared{made, false, SDL_BLENDMODE_BLEND, true};
+    Classify(r, prepared);
     SDL_SetTextureScaleMode(r.source, scale);
     SDL_SetTextureBlendMode(r.source, blend);
     SDL_SetTextureColorMod(r.source, red, green, blue);
@@ -117,17 +119,35 @@ PreparedTextures::Prepared PreparedTextures::Make(const Request& r) {
     SDL_SetRenderTarget(m_renderer, outer);
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
-    if (!prepared.texture) {
+    if (prepared.clear || AsItIs(r)) {
         SDL_DestroyTexture(made);
-        return prepared;
+        if (prepared.clear) return {nullptr, true, SDL_BLENDMODE_BLEND, false};
+        return {r.source, false, prepared.blend, false};
     }
     SDL_SetTextureBlendMode(made, prepared.blend);
     return prepared;
 }
 
+void PreparedTextures::Classify(const Request& r, Prepared& prepared) {
+    // What came out decides how it is drawn: not at all, plainly, or blended.
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(r.width) * std::min(r.height, CLASSIFY_ROWS));
+    bool clear = true, opaque = true;
+    for (int y = 0; y < r.height && (clear || opaque); y += CLASSIFY_ROWS) {
+        SDL_Rect band{0, y, r.width, std::min(CLASSIFY_ROWS, r.height - y)};
+        if (SDL_RenderReadPixels(m_renderer, &band, SDL_PIXELFORMAT_ARGB8888, rows.data(), r.width * 4) != 0) return;
+        for (std::size_t i = 0, n = static_cast<std::size_t>(band.w) * band.h; i < n; ++i) {
+            std::uint32_t alpha = rows[i] >> 24;
+            clear = clear && alpha == 0;
+            opaque = opaque && alpha == 255;
+        }
+    }
+    if (opaque) prepared.blend = SDL_BLENDMODE_NONE;
+    prepared.clear = clear;
+}
+
 void PreparedTextures::Drop(std::unordered_map<Request, Entry, KeyHash>::iterator it) {
     if (it == m_entries.end()) return;
-    if (it->second.prepared.texture) {
+    if (it->second.prepared.owned) {
         SDL_DestroyTexture(it->second.prepared.texture);
         m_bytes -= Bytes(it->first.width, it->first.height);
     }

@@ -7,7 +7,8 @@
 // running (a picture that changes size every frame, a growing pop-up, is never copied), and
 // dropped when unused for a while or when the budget is full (least recently used first). A copy
 // that came out wholly clear is not drawn at all (the clear middle of a frame), and a wholly
-// opaque one is copied without blending.
+// opaque one is copied without blending. A picture drawn as it is (its own size, untinted, not
+// flipped) is not copied: only whether it is clear or opaque is kept, and the picture itself drawn.
 #include <array>
 #include <cstdint>
 #include <list>
@@ -41,6 +42,7 @@ public:
         SDL_Texture* texture = nullptr;  // nullptr: draw the source as asked (or nothing when clear)
         bool clear = false;              // nothing to draw
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        bool owned = false;              // texture is a copy of ours, not the source itself
     };
     // The prepared copy, if it is worth having yet. May switch the render target to make it, and
     // restores the target, viewport and clip rectangle afterwards.
@@ -48,7 +50,10 @@ public:
     void EndFrame();
     std::size_t bytes() const { return m_bytes; }
 
-    static constexpr std::size_t BUDGET_BYTES = 24u << 20;
+    // Room for two full 720x1280 floors and a few hundred ghosts and labels: copies past that are
+    // mostly one pop-up's sizes, used for a frame or two.
+    static constexpr std::size_t BUDGET_BYTES = 10u << 20;
+    static constexpr std::size_t MAX_COPY_BYTES = BUDGET_BYTES / 2;
     static constexpr std::uint64_t RELEASE_AFTER_FRAMES = 300;
     static constexpr int MAX_MADE_PER_FRAME = 24;
 
@@ -74,6 +79,8 @@ private:
         std::list<Request>::iterator age;  // in m_ages, most recent first
     };
     Prepared Make(const Request& request);
+    // Whether what was drawn into the current target is wholly clear, wholly opaque or neither.
+    void Classify(const Request& request, Prepared& prepared);
     void Drop(std::unordered_map<Request, Entry, KeyHash>::iterator it);
 
     SDL_Renderer* m_renderer;

@@ -27,7 +27,8 @@ public:
     std::shared_ptr<Texture> Rasterize(const FontRequest& font, std::string_view line) override;
 
     std::size_t cachedLines() const { return m_lines.size(); }
-    static constexpr std::size_t MAX_CACHED_LINES = 1024;
+    // A screen shows far fewer lines; each kept one holds its pixels here and in the renderer.
+    static constexpr std::size_t MAX_CACHED_LINES = 256;
 
 private:
     struct FontFile {
