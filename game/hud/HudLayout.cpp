@@ -32,15 +32,19 @@ float DigitAlignedX(std::int64_t score, float oneDigitX, float perDigit) {
     return oneDigitX - perDigit * static_cast<float>(DecimalDigits(score) - 1);
 }
 
-glm::vec2 SpreadPopup(glm::vec2 at, const std::vector<glm::vec2>& others, float top) {
-    glm::vec2 p(at.x, std::min(at.y, top));
-    auto clashes = [&](glm::vec2 q) {
-        return std::any_of(others.begin(), others.end(), [&](glm::vec2 o) {
-            return std::abs(q.x - o.x) < POPUP_WIDTH && std::abs(q.y - o.y) < POPUP_LINE;
-        });
+glm::vec2 SpreadPopup(glm::vec2 at, const std::vector<glm::vec2>& others, float top, float bottom) {
+    const glm::vec2 p(at.x, std::clamp(at.y, bottom, top));
+    auto free = [&](glm::vec2 q) {
+        return q.y >= bottom && q.y <= top && std::none_of(others.begin(), others.end(), [&](glm::vec2 o) {
+                   return std::abs(q.x - o.x) < POPUP_WIDTH && std::abs(q.y - o.y) < POPUP_LINE;
+               });
     };
-    for (std::size_t tries = 0; tries <= others.size() && clashes(p); ++tries) p.y -= POPUP_LINE;
-    return p;
+    for (std::size_t lines = 0; lines <= others.size(); ++lines) {
+        const float step = POPUP_LINE * static_cast<float>(lines);
+        if (free({p.x, p.y - step})) return {p.x, p.y - step};
+        if (free({p.x, p.y + step})) return {p.x, p.y + step};
+    }
+    return p;  // every line taken: one number covers another rather than the HUD
 }
 
 }  // namespace vellomir::hud_layout

@@ -24,10 +24,12 @@ int DecimalDigits(std::int64_t value);
 // perDigit further left for each further digit.
 float DigitAlignedX(std::int64_t score, float oneDigitX, float perDigit);
 
-// Where a score pop-up starts (canvas units): no higher than top, and moved down a line at a time
-// while it would land on one that is already showing (others: their starting points).
-inline constexpr float POPUP_WIDTH = 110.0f;
-inline constexpr float POPUP_LINE = 46.0f;
-glm::vec2 SpreadPopup(glm::vec2 at, const std::vector<glm::vec2>& others, float top);
+// Where a score pop-up starts (canvas units): between bottom and top, and while it would land on
+// one that is already showing (others: their starting points) the nearest free line, a line down
+// tried before a line up. A line and a width are a number's size as it holds, at 1.5 times its
+// 48-unit text, so stacked numbers do not cover one another.
+inline constexpr float POPUP_WIDTH = 150.0f;
+inline constexpr float POPUP_LINE = 72.0f;
+glm::vec2 SpreadPopup(glm::vec2 at, const std::vector<glm::vec2>& others, float top, float bottom);
 
 }  // namespace vellomir::hud_layout

@@ -261,7 +261,7 @@ void StageUIManager::ShowEnemyScore(std::int64_t score, glm::vec3 pos, std::func
     for (const engine::Ref<UIEnemyScoreText>& other : m_enemyScores)
         if (other && other->enabled()) showing.push_back(glm::vec2(other->startPos()));
     const float top = POPUP_TOP * hud_layout::HeightStretch(Screen());
-    const glm::vec3 at(hud_layout::SpreadPopup(glm::vec2(WorldToParent(pos, popup.gameObject())), showing, top), 0.0f);
+    const glm::vec3 at(hud_layout::SpreadPopup(glm::vec2(WorldToParent(pos, popup.gameObject())), showing, top, POPUP_BOTTOM), 0.0f);
     popup.SetEnabled(true);
     popup.StartAnim(score, at, isBonus, [onComplete = std::move(onComplete)](bool isBonus) {
         if (onComplete) onComplete(isBonus);

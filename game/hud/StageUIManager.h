@@ -46,7 +46,8 @@ namespace vellomir {
 class StageUIManager : public Singleton<StageUIManager>, private StageHudParts {
 public:
     static constexpr float FRAME_SIZE = 700.0f;  // nominal height of the stage frame
-    static constexpr float POPUP_TOP = 470.0f;   // score pop-ups start no higher (canvas units, 16:9)
+    static constexpr float POPUP_TOP = 470.0f;      // score pop-ups start no higher (canvas units, 16:9)
+    static constexpr float POPUP_BOTTOM = -110.0f;  // nor lower, clear of the combo and the battery
     static constexpr glm::vec3 AddTimeEndPos{0.0f, -200.0f, 0.0f};
     static inline const glm::vec3 ComboPos{-240.0f, -240.0f, 0.0f};
     static inline const engine::Color StartBonusGaugeColor{0.5f, 0.3764706f, 0.0f, 1.0f};

@@ -44,9 +44,10 @@ TEST(HudLayout, ScoresLineUpByTheirDigits) {
 }  // namespace
 }  // namespace vellomir
 
-TEST(HudLayout, ScorePopupsStayBelowTheTopBarAndStackWhenTheyLandTogether) {
+TEST(HudLayout, ScorePopupsStayBetweenTheBarsAndSpreadWhenTheyLandTogether) {
     using vellomir::hud_layout::POPUP_LINE;
     using vellomir::hud_layout::SpreadPopup;
+    constexpr float TOP = 470.0f, BOTTOM = -110.0f;
     struct Case {
         const char* name;
         glm::vec2 at;
@@ -55,12 +56,17 @@ TEST(HudLayout, ScorePopupsStayBelowTheTopBarAndStackWhenTheyLandTogether) {
     };
     const Case cases[] = {
         {"alone", {10.0f, 100.0f}, {}, {10.0f, 100.0f}},
-        {"kept under the top bar", {10.0f, 600.0f}, {}, {10.0f, 470.0f}},
+        {"kept under the top bar", {10.0f, 600.0f}, {}, {10.0f, TOP}},
+        {"kept over the combo", {10.0f, -300.0f}, {}, {10.0f, BOTTOM}},
         {"beside another: no change", {200.0f, 100.0f}, {{10.0f, 100.0f}}, {200.0f, 100.0f}},
         {"on another: a line down", {30.0f, 100.0f}, {{10.0f, 100.0f}}, {30.0f, 100.0f - POPUP_LINE}},
-        {"just above another: clear of it", {30.0f, 110.0f}, {{10.0f, 100.0f}}, {30.0f, 110.0f - 2.0f * POPUP_LINE}},
-        {"on a stack of two: below both", {10.0f, 100.0f}, {{10.0f, 100.0f}, {10.0f, 100.0f - POPUP_LINE}},
-         {10.0f, 100.0f - 2.0f * POPUP_LINE}},
+        {"just above another: the nearer free line, up", {30.0f, 110.0f}, {{10.0f, 100.0f}}, {30.0f, 110.0f + POPUP_LINE}},
+        {"on a stack of two: the free line above", {10.0f, 100.0f}, {{10.0f, 100.0f}, {10.0f, 100.0f - POPUP_LINE}},
+         {10.0f, 100.0f + POPUP_LINE}},
+        {"on a stack of two going up: the line below", {10.0f, 100.0f}, {{10.0f, 100.0f}, {10.0f, 100.0f + POPUP_LINE}},
+         {10.0f, 100.0f - POPUP_LINE}},
+        {"on another at the bottom: a line up", {10.0f, BOTTOM}, {{10.0f, BOTTOM}}, {10.0f, BOTTOM + POPUP_LINE}},
+        {"on another under the top bar: a line down", {10.0f, 600.0f}, {{10.0f, TOP}}, {10.0f, TOP - POPUP_LINE}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpreadPopup(c.at, c.others, 470.0f), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(SpreadPopup(c.at, c.others, TOP, BOTTOM), c.expected) << c.name;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/app/InputManager.h"
+#include "game/hud/HudLayout.h"
 #include "game/hud/StageHudBuilder.h"
 #include "game/tuning/StageParamManager.h"
 #include "HudFixture.h"
@@ -176,6 +178,18 @@ TEST_F(Hud, ThePopupPoolReusesItsTextsAndSkipsKillsWhenAllAreBusy) {
     hud.ShowEnemyScore(7, {}, nullptr);
     EXPECT_TRUE(pool.front()->enabled());  // the first idle text again
     EXPECT_EQ(pool.front()->m_text->text(), "7");
+}
+
+TEST_F(Hud, KillsLandingTogetherSpreadTheirNumbersApartBetweenTheBars) {
+    for (int i = 0; i < 6; ++i) hud.ShowEnemyScore(625, {}, nullptr);  // one place: a family or a split dying at once
+    std::vector<float> ys;
+    for (const auto* popup : parts.m_enemyScoreRoot->GetComponentsInChildren<UIEnemyScoreText>(true))
+        if (popup->enabled()) ys.push_back(popup->startPos().y);
+    ASSERT_EQ(ys.size(), 6u);
+    std::sort(ys.begin(), ys.end());
+    EXPECT_GE(ys.front(), StageUIManager::POPUP_BOTTOM);
+    EXPECT_LE(ys.back(), StageUIManager::POPUP_TOP);
+    for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i] - ys[i - 1], hud_layout::POPUP_LINE) << "numbers " << i - 1 << " and " << i;
 }
 
 TEST_F(Hud, AddedTimeChargesIntoTheBatteryAndShowsItsPercentage) {
