@@ -260,6 +260,12 @@ void StageUIManager::ShowEnemyScore(std::int64_t score, glm::vec3 pos, std::func
     std::vector<glm::vec2> showing;
     for (const engine::Ref<UIEnemyScoreText>& other : m_enemyScores)
         if (other && other->enabled()) showing.push_back(glm::vec2(other->startPos()));
+    // While the bonus banner shows, its letters and its line keep the numbers out as numbers do.
+    if (m_bonusStartRoot && m_bonusStartRoot->activeSelf()) {
+        const glm::vec2 banner(m_bonusStartRoot->transform().localPosition());
+        for (float y : {20.0f, -70.0f})
+            for (float x : {-200.0f, 0.0f, 200.0f}) showing.push_back(banner + glm::vec2(x, y));
+    }
     const float top = POPUP_TOP * hud_layout::HeightStretch(Screen());
     const glm::vec3 at(hud_layout::SpreadPopup(glm::vec2(WorldToParent(pos, popup.gameObject())), showing, top, POPUP_BOTTOM), 0.0f);
     popup.SetEnabled(true);

@@ -192,6 +192,21 @@ TEST_F(Hud, KillsLandingTogetherSpreadTheirNumbersApartBetweenTheBars) {
     for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i] - ys[i - 1], hud_layout::POPUP_LINE) << "numbers " << i - 1 << " and " << i;
 }
 
+TEST_F(Hud, NumbersKeepOffTheBonusBannerWhileItShows) {
+    hud.ShowBonusStart(true);
+    for (int i = 0; i < 6; ++i) hud.ShowEnemyScore(822, {}, nullptr);  // a stack growing up towards the banner
+    const float banner = parts.m_bonusStartRoot->transform().localPosition().y;
+    int above = 0;
+    for (const auto* popup : parts.m_enemyScoreRoot->GetComponentsInChildren<UIEnemyScoreText>(true)) {
+        if (!popup->enabled()) continue;
+        const float y = popup->startPos().y;
+        EXPECT_TRUE(y <= banner - 70.0f - hud_layout::POPUP_LINE || y >= banner + 20.0f + hud_layout::POPUP_LINE)
+            << "a number at " << y << " on the banner at " << banner;
+        above += y > banner;
+    }
+    EXPECT_GT(above, 0) << "the stack goes on above the banner";
+}
+
 TEST_F(Hud, AddedTimeChargesIntoTheBatteryAndShowsItsPercentage) {
     auto& params = engine::GameObject::Create("Params").AddComponent<StageParamManager>();
     params.m_data.LIMIT_TIME = 60.0f;
