@@ -59,6 +59,7 @@ constexpr engine::Color GHOST_RIM{1.0f, 0.85f, 0.6f, 0.35f};
 constexpr engine::Color MOONLIGHT{0.26f, 0.29f, 0.42f, 1.0f};
 // Over the ghosts, under the HUD: the hit light glows on top of what it marks.
 constexpr int HIT_LIGHT_ORDER = 5;
+constexpr float HIT_LIGHT_PICTURE_SIZE = 2.0f;
 
 GameObject& MakeObject(const char* name, engine::Transform* parent, int layer, glm::vec3 position = glm::vec3(0.0f)) {
     GameObject& object = GameObject::Create(name, parent);
@@ -146,6 +147,9 @@ void BuildStage(StageManager& stage, StageLightManager& light, StageEnemyManager
     GameObject& hitLight = MakeObject("HitLight", &lightObject.transform(), STAGE_LAYER, {0.0f, 0.0f, d});
     auto& quad = hitLight.AddComponent<engine::QuadRenderer>();
     quad.material().mainTexture = engine::Resources::Load<engine::Texture>("Textures/Hit/HitLight");
+    // The mark keeps pace with the ghosts' pictures (drawn 1.5 times their body) so its rim shows
+    // round a lit ghost; the hit area keeps the light's scale.
+    quad.m_size = HIT_LIGHT_PICTURE_SIZE;
     quad.material().blend = engine::Material::Blend::Additive;
     quad.material().lit = false;
     quad.SetSortingOrder(HIT_LIGHT_ORDER);

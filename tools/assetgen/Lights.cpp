@@ -17,8 +17,8 @@ constexpr float TAU = 6.2831853f;
 // ---- hit lights ------------------------------------------------------------------------------
 
 // The mark on the ghosts' plane under the light: a bright rim, a soft inner wash, and tick marks
-// that tell the states apart (wide: long gold dashes; laser: a pink crosshair; bonus: rainbow).
-Canvas HitLight(Color rim, Color wash, int ticks, float tickLength, bool crosshair, bool rainbow, bool doubleRim) {
+// that tell the states apart (wide: long gold dashes; bonus: rainbow; the laser has a mark of its own).
+Canvas HitLight(Color rim, Color wash, int ticks, float tickLength, bool rainbow) {
     Canvas c(HIT_LIGHT_SIZE, HIT_LIGHT_SIZE);
     const Frame f = Frame::Centered(HIT_LIGHT_SIZE);
     c.Fill(Circle({0.0f, 0.0f}, 0.9f), Paint([=](glm::vec2 p) {
@@ -36,30 +36,52 @@ Canvas HitLight(Color rim, Color wash, int ticks, float tickLength, bool crossha
     });
     c.Fill(Ring({0.0f, 0.0f}, 0.9f, 0.05f), WithAlpha(rim, 0.35f), f, Blend::Over, 10.0f);
     c.Fill(Ring({0.0f, 0.0f}, 0.9f, 0.022f), rimPaint, f);
-    if (doubleRim) c.Fill(Ring({0.0f, 0.0f}, 0.78f, 0.014f), WithAlpha(palette::WIDE, 0.9f), f);
     for (int i = 0; i < ticks; ++i) {
         const float a = static_cast<float>(i) / static_cast<float>(ticks) * TAU;
         const glm::vec2 d(std::cos(a), std::sin(a));
         c.Fill(Capsule(d * (0.9f - tickLength), d * 0.84f, 0.018f), rimPaint, f);
     }
-    if (crosshair) {
-        for (int i = 0; i < 4; ++i) {
-            const float a = static_cast<float>(i) * TAU / 4.0f;
-            const glm::vec2 d(std::cos(a), std::sin(a));
-            c.Fill(Capsule(d * 0.12f, d * 0.32f, 0.02f), rim, f);
-        }
-        c.Fill(Ring({0.0f, 0.0f}, 0.05f, 0.015f), rim, f);
+    return c;
+}
+
+// The laser's mark: a gun sight burning on the floor, not a tinted pool. A white-hot rim in a
+// pink halo, four beams crossing the circle with a hot line down each, and a red glow over the
+// whole disc that reddens a lit floor of any colour; the ghost at the centre stays in the clear.
+// Both items: the same with the wide light's gold ring inside.
+Canvas LaserMark(bool wide) {
+    using namespace palette;
+    Canvas c(HIT_LIGHT_SIZE, HIT_LIGHT_SIZE);
+    const Frame f = Frame::Centered(HIT_LIGHT_SIZE);
+    const Color hot = Hex(0xFFE8F0), red = Hex(0xFF1040);
+    c.Fill(Circle({0.0f, 0.0f}, 0.96f), Paint([=](glm::vec2 p) {
+               const float t = glm::length(p) / 0.96f;
+               return WithAlpha(red, 0.2f + 0.6f * t * t);
+           }),
+           f);
+    c.Fill(Ring({0.0f, 0.0f}, 0.88f, 0.1f), LASER, f, Blend::Over, 14.0f);
+    c.Fill(Ring({0.0f, 0.0f}, 0.88f, 0.045f), hot, f);
+    c.Fill(Ring({0.0f, 0.0f}, wide ? 0.7f : 0.62f, 0.02f), wide ? WIDE : WithAlpha(hot, 0.9f), f);
+    for (int i = 0; i < 4; ++i) {
+        const float a = static_cast<float>(i) * TAU / 4.0f + TAU / 8.0f;
+        const glm::vec2 d(std::cos(a), std::sin(a));
+        c.Fill(Capsule(d * 0.3f, d * 0.99f, 0.11f), LASER, f, Blend::Over, 10.0f);
+        c.Fill(Capsule(d * 0.32f, d * 0.97f, 0.04f), hot, f);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float a = static_cast<float>(i) * TAU / 4.0f;
+        const glm::vec2 d(std::cos(a), std::sin(a));
+        c.Fill(Capsule(d * 0.72f, d * 0.8f, 0.03f), hot, f);
     }
     return c;
 }
 
 void WriteHitLights(Output& out) {
     using namespace palette;
-    out.Image("Textures/Hit/HitLight", HitLight(LIGHT, LIGHT, 12, 0.06f, false, false, false), "Hit lights");
-    out.Image("Textures/Hit/HitLightWide", HitLight(WIDE, Hex(0xFFE08A), 24, 0.1f, false, false, false), "Hit lights");
-    out.Image("Textures/Hit/HitLightLaser", HitLight(LASER, Hex(0xFF8AB0), 8, 0.14f, true, false, false), "Hit lights");
-    out.Image("Textures/Hit/HitLightBonus", HitLight(WHITE, Hex(0xFFD0F0), 18, 0.08f, false, true, false), "Hit lights");
-    out.Image("Textures/Hit/HitLightLaserWide", HitLight(LASER, Hex(0xFFC0A0), 16, 0.12f, true, false, true), "Hit lights");
+    out.Image("Textures/Hit/HitLight", HitLight(LIGHT, LIGHT, 12, 0.06f, false), "Hit lights");
+    out.Image("Textures/Hit/HitLightWide", HitLight(WIDE, Hex(0xFFE08A), 24, 0.1f, false), "Hit lights");
+    out.Image("Textures/Hit/HitLightLaser", LaserMark(false), "Hit lights");
+    out.Image("Textures/Hit/HitLightBonus", HitLight(WHITE, Hex(0xFFD0F0), 18, 0.08f, true), "Hit lights");
+    out.Image("Textures/Hit/HitLightLaserWide", LaserMark(true), "Hit lights");
 }
 
 // ---- dress patterns --------------------------------------------------------------------------
