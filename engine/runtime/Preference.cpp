@@ -22,8 +22,19 @@ void Store(std::string_view key, std::string_view text) {
 
 }  // namespace
 
+template <class T>
+T Preference<T>::Get() const {
+    if (!Runtime::HasCurrent()) return m_fallback;
+    const std::uint64_t now = SettingsStore::Revision();
+    if (m_readAt != now) {
+        m_value = Read();
+        m_readAt = now;
+    }
+    return m_value;
+}
+
 template <>
-bool Preference<bool>::Get() const {
+bool Preference<bool>::Read() const {
     std::optional<std::string> text = Stored(m_key);
     if (text == "1") return true;
     if (text == "0") return false;
@@ -34,7 +45,7 @@ template <>
 void Preference<bool>::Set(bool value) const { Store(m_key, value ? "1" : "0"); }
 
 template <>
-float Preference<float>::Get() const {
+float Preference<float>::Read() const {
     std::optional<std::string> text = Stored(m_key);
     float value = 0.0f;
     if (!text) return m_fallback;
@@ -46,9 +57,13 @@ template <>
 void Preference<float>::Set(float value) const { Store(m_key, std::to_string(value)); }
 
 template <>
-std::string Preference<std::string>::Get() const { return Stored(m_key).value_or(m_fallback); }
+std::string Preference<std::string>::Read() const { return Stored(m_key).value_or(m_fallback); }
 
 template <>
 void Preference<std::string>::Set(std::string value) const { Store(m_key, value); }
+
+template class Preference<bool>;
+template class Preference<float>;
+template class Preference<std::string>;
 
 }  // namespace engine

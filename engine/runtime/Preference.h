@@ -3,8 +3,9 @@
 // its key, default and a line on what it does. It reads the current Runtime's store (its default
 // while no Runtime runs or the stored text is not a value of its kind) and writes through at once.
 //
-//   inline constexpr engine::Preference<bool> VSYNC{"Window.VSync", true, "wait for the display's refresh"};
+//   inline const engine::Preference<bool> VSYNC{"Window.VSync", true, "wait for the display's refresh"};
 //   if (VSYNC.Get()) ...
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ class Preference {
 public:
     constexpr Preference(const char* key, T fallback, const char* about) : m_key(key), m_fallback(fallback), m_about(about) {}
 
+    // Searches the store only when it may have changed since the last read (colour cycles ask
+    // every frame, for every graphic they paint).
     T Get() const;
     // Stores the value and writes the store to disk (preferences change seldom; each change should last).
     void Set(T value) const;
@@ -23,16 +26,23 @@ public:
     std::string_view about() const { return m_about; }
 
 private:
+    T Read() const;  // from the store, or the fallback
+
     const char* m_key;
     T m_fallback;
     const char* m_about;
+    mutable T m_value{};
+    mutable std::uint64_t m_readAt = 0;  // the store revision m_value was read at; 0: never read
 };
 
-template <> bool Preference<bool>::Get() const;
+template <> bool Preference<bool>::Read() const;
 template <> void Preference<bool>::Set(bool value) const;
-template <> float Preference<float>::Get() const;
+template <> float Preference<float>::Read() const;
 template <> void Preference<float>::Set(float value) const;
-template <> std::string Preference<std::string>::Get() const;
+template <> std::string Preference<std::string>::Read() const;
 template <> void Preference<std::string>::Set(std::string value) const;
+extern template class Preference<bool>;
+extern template class Preference<float>;
+extern template class Preference<std::string>;
 
 }  // namespace engine

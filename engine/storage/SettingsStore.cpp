@@ -34,7 +34,11 @@ std::uintmax_t FreeBytes(const std::filesystem::path& file) {
     return error ? UINTMAX_MAX : space.available;
 }
 
+std::uint64_t s_revision = 1;
+
 }  // namespace
+
+std::uint64_t SettingsStore::Revision() { return s_revision; }
 
 SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file)) {
     std::optional<SettingsOpenFailure> failure = OpenInFolder(m_file, m_database, m_values);
@@ -54,6 +58,7 @@ SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file
         Log::Error("Settings store: cannot use " + m_file.string() + " (" + failure->reason +
                    "); settings are kept in memory only and will be lost when the game ends");
     }
+    ++s_revision;
 }
 
 std::optional<SettingsOpenFailure> SettingsStore::StartAfterDamage(const std::string& damage) {
@@ -68,7 +73,10 @@ std::optional<SettingsOpenFailure> SettingsStore::StartAfterDamage(const std::st
     return failure;
 }
 
-SettingsStore::~SettingsStore() { Flush(); }
+SettingsStore::~SettingsStore() {
+    Flush();
+    ++s_revision;
+}
 
 std::size_t SettingsStore::CarryOver(const std::map<std::string, std::string, std::less<>>& values) {
     for (const auto& [key, value] : values) SetString(key, value);
@@ -85,6 +93,7 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     m_values.insert_or_assign(std::string(key), std::string(value));
     m_pending.insert_or_assign(std::string(key), std::string(value));
+    ++s_revision;
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
@@ -92,6 +101,7 @@ bool SettingsStore::HasKey(std::string_view key) const { return m_values.find(ke
 void SettingsStore::DeleteKey(std::string_view key) {
     if (const auto found = m_values.find(key); found != m_values.end()) m_values.erase(found);
     m_pending.insert_or_assign(std::string(key), std::nullopt);
+    ++s_revision;
 }
 
 bool SettingsStore::Flush() {

@@ -4,6 +4,7 @@
 // values, never a mix or a torn value. A damaged file is set aside (renamed, never deleted) and a
 // fresh store starts, with whatever could still be read from it; a read-only file or a folder that
 // cannot be written leaves a store that lives in memory only and says so.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,6 +31,9 @@ public:
     // Any bytes make a value; it is written to disk by the next Flush.
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // A count that moves whenever any store's values may have changed (a value set or deleted, a
+    // store opened or closed): a reader may keep what it read while the count stands still.
+    static std::uint64_t Revision();
     // Every value as the game sees it now (a recording keeps them as the session's start).
     const std::map<std::string, std::string, std::less<>>& Values() const { return m_values; }
     void DeleteKey(std::string_view key);

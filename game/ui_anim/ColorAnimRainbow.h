@@ -41,7 +41,8 @@ protected:
 private:
     void Paint(engine::Graphic& graphic, engine::Color color) const;
     // Seconds from one colour of the table to the next (longer when the player reduces flashing).
-    float StepTime() const;
+    float StepTime(bool gentle) const;
+    engine::Color ColorAt(bool gentle) const;
 };
 
 }  // namespace vellomir

@@ -42,6 +42,32 @@ TEST(PreferenceTest, DefaultsUntilSetAndStoredTextOfTheWrongKindReadsAsTheDefaul
     }
 }
 
+// A read is kept until the store may have changed: every way a value changes is seen at once.
+TEST(PreferenceTest, SeesEveryChangeOfTheStoreAtOnce) {
+    engine::TemporaryFolder first("vellomir-preference"), second("vellomir-preference");
+    {
+        engine::HeadlessBackend backend;
+        engine::Runtime runtime(backend, {first.path(), 1});
+        FLAG.Set(false);
+        EXPECT_FALSE(FLAG.Get());
+        engine::Runtime::Settings().DeleteKey(FLAG.key());
+        EXPECT_TRUE(FLAG.Get()) << "deleted: the default";
+        engine::Runtime::Settings().SetString(FLAG.key(), "0");
+        EXPECT_FALSE(FLAG.Get()) << "set through the store";
+    }
+    EXPECT_TRUE(FLAG.Get()) << "no runtime: the default, not the last read";
+    {
+        engine::HeadlessBackend backend;
+        engine::Runtime runtime(backend, {second.path(), 1});
+        EXPECT_TRUE(FLAG.Get()) << "another store: its own value";
+    }
+    {
+        engine::HeadlessBackend backend;
+        engine::Runtime runtime(backend, {first.path(), 1});
+        EXPECT_FALSE(FLAG.Get());
+    }
+}
+
 TEST(TemporaryFolderTest, IsFreshAndGoesWithEverythingInIt) {
     std::filesystem::path kept;
     {
