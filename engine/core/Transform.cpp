@@ -50,10 +50,13 @@ glm::vec3 EulerFromQuaternion(glm::quat q) {
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuaternion(m_localRotation); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
 
+// translate × rotate × scale written out: the rotation's columns scaled, the position last. The
+// same numbers as the three products (a unit translation adds only zeros), a fifth of the work; every
+// moving volume needs it every physics step.
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
-    m *= glm::mat4_cast(m_localRotation);
-    return glm::scale(m, m_localScale);
+    const glm::mat3 r = glm::mat3_cast(m_localRotation);
+    return {glm::vec4(r[0] * m_localScale.x, 0.0f), glm::vec4(r[1] * m_localScale.y, 0.0f),
+            glm::vec4(r[2] * m_localScale.z, 0.0f), glm::vec4(m_localPosition, 1.0f)};
 }
 
 void Transform::UpdateWorld() const {

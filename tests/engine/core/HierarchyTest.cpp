@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
@@ -32,6 +33,37 @@ TEST(Hierarchy, WorldPoseComposesThroughParents) {
     EXPECT_TRUE(Near(child.transform().position(), {1, 4, 0}));
     EXPECT_TRUE(Near(child.transform().localScale(), {2, 2, 2}));
     EXPECT_EQ(frame.world.Roots().size(), 2u);
+}
+
+// The local matrix is built directly; it must give exactly what the matrix products give, or world
+// volumes, and so contacts, would move.
+TEST(Hierarchy, LocalMatrixEqualsTranslateRotateScale) {
+    testing_support::ManualFrame frame;
+    auto& object = engine::GameObject::Create("posed");
+    engine::Transform& t = object.transform();
+    struct Pose {
+        glm::vec3 position, degrees, scale;
+    };
+    for (const Pose& pose : {Pose{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, Pose{{1.5f, -2.25f, 3}, {0, 0, 37}, {-1, 1, 1}},
+                             Pose{{-7.1f, 6.3f, -1}, {12, 250, -33}, {0.3f, 2.5f, -4}}, Pose{{1e4f, -3e-3f, 0}, {90, 90, 90}, {0, 1, 1e-6f}}}) {
+        t.SetLocalPosition(pose.position);
+        t.SetLocalEulerAngles(pose.degrees);
+        t.SetLocalScale(pose.scale);
+        glm::mat4 products = glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(t.localRotation());
+        products = glm::scale(products, pose.scale);
+        EXPECT_EQ(t.LocalMatrix(), products) << pose.degrees.x << " " << pose.degrees.y << " " << pose.degrees.z;
+        EXPECT_EQ(t.LocalToWorldMatrix(), products);
+    }
+    // Down a chain the world matrix is the plain product of the local ones.
+    auto& child = engine::GameObject::Create("child", &t);
+    auto& grandchild = engine::GameObject::Create("grandchild", &child.transform());
+    child.transform().SetLocalPosition({0.25f, -3, 1});
+    child.transform().SetLocalEulerAngles({-40, 10, 200});
+    child.transform().SetLocalScale({1.5f, -0.5f, 2});
+    grandchild.transform().SetLocalPosition({-1, 2.5f, 0.125f});
+    grandchild.transform().SetLocalEulerAngles({5, -70, 33});
+    EXPECT_EQ(grandchild.transform().LocalToWorldMatrix(),
+              t.LocalMatrix() * child.transform().LocalMatrix() * grandchild.transform().LocalMatrix());
 }
 
 TEST(Hierarchy, EulerAnglesRoundTrip) {
