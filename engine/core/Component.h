@@ -5,6 +5,7 @@
 // OnEnable, Start before its first Update (on the next frame's start pass), Update every frame,
 // LateUpdate after routines, OnDisable when switched off, OnDestroy at the end of the frame in
 // which it or its object was destroyed.
+#include <cstddef>
 #include <string>
 #include <typeinfo>
 
@@ -51,6 +52,8 @@ public:
 
     // True when the type overrides a trigger hook (physics hands contacts only to these).
     bool handlesTriggers() const { return m_handlesTriggers; }
+    // Lower runs its per-frame hooks earlier (World::SetExecutionOrder of its type).
+    int executionOrder() const { return m_executionOrder; }
 
 protected:
     Component() = default;
@@ -68,6 +71,8 @@ private:
     bool m_enableNotified = false;  // OnEnable sent and not yet matched by OnDisable
     bool m_handlesTriggers = false;
     int m_executionOrder = 0;
+    std::size_t m_updateSlot = ~std::size_t{0};  // the index in the world's Update list, if listed
+    std::size_t m_lateUpdateSlot = ~std::size_t{0};
 };
 
 }  // namespace engine

@@ -56,9 +56,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 void World::Register(Component& component, std::type_index type, GameObject::FrameHooks hooks) {
     auto order = ExecutionOrders().find(type);
     component.m_executionOrder = order == ExecutionOrders().end() ? 0 : order->second;
-    if (hooks.update) m_updateList.push_back(&component);
-    if (hooks.lateUpdate) m_lateUpdateList.push_back(&component);
-    m_frameListsDirty = hooks.update || hooks.lateUpdate || m_frameListsDirty;
+    if (hooks.update) m_updateList.Add(component);
+    if (hooks.lateUpdate) m_lateUpdateList.Add(component);
     if (component.gameObject().activeInHierarchy()) {
         if (component.enabled()) QueueStart(component);  // before Awake, which may make more
         Awaken(component);
@@ -175,19 +174,8 @@ void World::StartPending() {
     m_startBatch = std::move(pending);
 }
 
-void World::SortFrameLists() {
-    if (!m_frameListsDirty) return;
-    auto byOrder = [](const Component* a, const Component* b) {
-        if (a->m_executionOrder != b->m_executionOrder) return a->m_executionOrder < b->m_executionOrder;
-        return a->Serial() < b->Serial();
-    };
-    std::stable_sort(m_updateList.begin(), m_updateList.end(), byOrder);
-    std::stable_sort(m_lateUpdateList.begin(), m_lateUpdateList.end(), byOrder);
-    m_frameListsDirty = false;
-}
-
 void World::Update() {
-    SortFrameLists();
+    m_updateList.Sort();
     // Index loop: components added during the pass are appended and wait for the next frame.
     const std::size_t count = m_updateList.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -197,7 +185,7 @@ void World::Update() {
 }
 
 void World::LateUpdate() {
-    SortFrameLists();
+    m_lateUpdateList.Sort();
     const std::size_t count = m_lateUpdateList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_lateUpdateList[i];
@@ -238,13 +226,8 @@ void World::FlushDestroyed() {
         batch.clear();
     }
     m_destroyBatch = std::move(batch);
-    if (!m_tornDown.empty()) {
-        std::sort(m_tornDown.begin(), m_tornDown.end());
-        auto torn = [&](Component* c) { return std::binary_search(m_tornDown.begin(), m_tornDown.end(), c); };
-        std::erase_if(m_updateList, torn);
-        std::erase_if(m_lateUpdateList, torn);
-        m_tornDown.clear();
-    }
+    m_updateList.Sweep();
+    m_lateUpdateList.Sweep();
 }
 
 void World::ParentChanged(GameObject& object, bool wasRoot) {
@@ -281,7 +264,8 @@ void World::TearDown(Component& component) {
     m_routines->StopOwnedBy(component.GetHandle());
     if (owner.activeInHierarchy()) SendDisable(component);
     if (component.m_awoken) component.OnDestroy();
-    m_tornDown.push_back(&component);
+    m_updateList.Remove(component);
+    m_lateUpdateList.Remove(component);
     auto& list = owner.m_components;
     list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));
 }
@@ -305,7 +289,10 @@ void World::TearDown(GameObject& object) {
     }
     for (std::size_t i = base; i < end; ++i)
         if (stack[i]->m_awoken) stack[i]->OnDestroy();
-    m_tornDown.insert(m_tornDown.end(), stack.begin() + static_cast<std::ptrdiff_t>(base), stack.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t i = base; i < end; ++i) {
+        m_updateList.Remove(*stack[i]);
+        m_lateUpdateList.Remove(*stack[i]);
+    }
     stack.resize(base);
 
     bool wasRoot = object.transform().parent() == nullptr;

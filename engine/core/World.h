@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -70,7 +71,6 @@ private:
     void MarkDestroying(GameObject& object);
     void TearDown(GameObject& object);
     void TearDown(Component& component);
-    void SortFrameLists();
     template <class F>
     void ForEachComponent(bool includeInactive, F&& visit) const;
 
@@ -83,12 +83,9 @@ private:
     // once the gaps are half of it).
     mutable std::vector<GameObject*> m_roots;
     mutable std::size_t m_rootGaps = 0;
-    // The components whose type overrides Update / LateUpdate, sorted by execution order and
-    // creation when m_frameListsDirty.
-    std::vector<Component*> m_updateList;
-    std::vector<Component*> m_lateUpdateList;
-    bool m_frameListsDirty = false;
-    std::vector<Component*> m_tornDown;  // freed this sweep; dropped from the lists after it
+    // The components whose type overrides Update / LateUpdate.
+    FrameList m_updateList{&Component::m_updateSlot};
+    FrameList m_lateUpdateList{&Component::m_lateUpdateSlot};
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<Ref<Component>> m_startBatch;    // StartPending's kept buffer
     std::vector<Ref<Object>> m_pendingDestroy;

@@ -93,6 +93,37 @@ TEST_F(HookOrder, ExecutionOrderRunsLowerFirst) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"early.Update", "late.Update", "early.LateUpdate", "late.LateUpdate"}));
 }
 
+// Objects and lone components made and destroyed over frames: the survivors and the newcomers
+// still update by execution order, then by creation.
+TEST_F(HookOrder, ExecutionOrderHoldsThroughAdditionsAndTeardowns) {
+    struct Early : Recorder {};
+    engine::World::SetExecutionOrder<Early>(-100);
+    auto make = [](const std::string& tag, bool early) -> engine::Component& {
+        auto& object = engine::GameObject::Create(tag);
+        Recorder& r = early ? object.AddComponent<Early>() : object.AddComponent<Recorder>();
+        r.tag = tag;
+        return r;
+    };
+    make("a", false);
+    engine::Component& b = make("b", true);
+    make("c", false);
+    engine::Component& d = make("d", true);
+    frame.Run();
+    engine::Destroy(b.gameObject());
+    engine::Destroy(d);  // the component alone
+    make("e", false);
+    make("f", true);
+    frame.Run();
+    make("g", true);
+    frame.Run();
+    g_log.clear();
+    frame.Run();
+    std::vector<std::string> updates;
+    for (const std::string& line : g_log)
+        if (line.ends_with(".Update")) updates.push_back(line.substr(0, line.find('.')));
+    EXPECT_EQ(updates, (std::vector<std::string>{"f", "g", "a", "c", "e"}));
+}
+
 TEST_F(HookOrder, DestroyingAParentTearsDownChildrenFirst) {
     auto& parent = engine::GameObject::Create("parent");
     parent.AddComponent<Recorder>().tag = "p";

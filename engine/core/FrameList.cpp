@@ -1,0 +1,59 @@
+#include "engine/core/FrameList.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+namespace {
+
+bool RunsBefore(const Component* a, const Component* b) {
+    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    return a->Serial() < b->Serial();
+}
+
+}  // namespace
+
+void FrameList::Add(Component& component) {
+    component.*m_slot = m_items.size();
+    m_items.push_back(&component);
+}
+
+void FrameList::Remove(Component& component) {
+    std::size_t& slot = component.*m_slot;
+    if (slot == NOT_LISTED) return;
+    m_items[slot] = nullptr;
+    slot = NOT_LISTED;
+    m_hasGaps = true;
+}
+
+void FrameList::Sweep() {
+    if (!m_hasGaps) return;
+    const auto sortedEnd = m_items.begin() + static_cast<std::ptrdiff_t>(m_sorted);
+    const std::size_t sortedGaps = static_cast<std::size_t>(std::count(m_items.begin(), sortedEnd, nullptr));
+    const std::size_t firstGap = static_cast<std::size_t>(std::find(m_items.begin(), m_items.end(), nullptr) - m_items.begin());
+    std::erase(m_items, nullptr);
+    m_sorted -= sortedGaps;
+    m_hasGaps = false;
+    Renumber(firstGap);
+}
+
+void FrameList::Sort() {
+    Sweep();
+    if (m_sorted == m_items.size()) return;
+    // Serials grow with creation, so the order is total: merging the sorted additions gives what
+    // sorting the whole list would.
+    const auto middle = m_items.begin() + static_cast<std::ptrdiff_t>(m_sorted);
+    std::sort(middle, m_items.end(), RunsBefore);
+    const std::size_t firstMoved = static_cast<std::size_t>(
+        std::upper_bound(m_items.begin(), middle, *middle, RunsBefore) - m_items.begin());
+    std::inplace_merge(m_items.begin(), middle, m_items.end(), RunsBefore);
+    m_sorted = m_items.size();
+    Renumber(firstMoved);
+}
+
+void FrameList::Renumber(std::size_t from) {
+    for (std::size_t i = from; i < m_items.size(); ++i) m_items[i]->*m_slot = i;
+}
+
+}  // namespace engine
