@@ -97,10 +97,22 @@ bool BoxesOverlap(const Entry& a, const Entry& b) {
            a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
+// Sorts a group along the axis and notes its widest extent.
+void SortGroup(LayerGroup& group, int axis) {
+    std::sort(group.entries.begin(), group.entries.end(), [axis](const Entry& a, const Entry& b) { return a.min[axis] < b.min[axis]; });
+    for (const Entry& e : group.entries) group.widest = std::max(group.widest, e.max[axis] - e.min[axis]);
+    group.sorted = true;
+}
+
+// A group of up to this many volumes is scanned by every volume of a larger unsorted one; a larger
+// group is sorted first and searched (the eaters' volumes against the ghosts, say).
+constexpr std::size_t SCAN_AT_MOST = 4;
+
 // Calls visit(entry) for every entry of a sorted group whose extent along the axis meets `probe`'s.
 template <class Visit>
 void SearchSorted(const LayerGroup& group, const Entry& probe, int axis, Visit&& visit) {
-    float from = probe.min[axis] - group.widest;
+    // The widest extent, with a margin for its rounding: a missed candidate would be a missed contact.
+    float from = probe.min[axis] - group.widest * 1.0001f - 1e-6f;
     auto it = std::lower_bound(group.entries.begin(), group.entries.end(), from,
                                [axis](const Entry& e, float value) { return e.min[axis] < value; });
     for (; it != group.entries.end() && it->min[axis] <= probe.max[axis]; ++it) visit(*it);
@@ -134,12 +146,8 @@ void Physics::FindPairs(std::vector<Found>& out) {
     // Sweep along the axis the volumes spread most on (the portrait stage is taller than wide).
     const int axis = (high.y - low.y) > (high.x - low.x) ? 1 : 0;
     for (int layer : used) {
-        LayerGroup& group = groups[layer];
-        group.sorted = LayersCollide(layer, layer);
-        if (!group.sorted) continue;
-        std::sort(group.entries.begin(), group.entries.end(),
-                  [axis](const Entry& a, const Entry& b) { return a.min[axis] < b.min[axis]; });
-        for (const Entry& e : group.entries) group.widest = std::max(group.widest, e.max[axis] - e.min[axis]);
+        groups[layer].sorted = false;
+        if (LayersCollide(layer, layer)) SortGroup(groups[layer], axis);
     }
 
     auto test = [&](const Entry& a, const Entry& b) {
@@ -154,8 +162,8 @@ void Physics::FindPairs(std::vector<Found>& out) {
     for (std::size_t f = 0; f < used.size(); ++f) {
         for (std::size_t g = f; g < used.size(); ++g) {
             if (!LayersCollide(used[f], used[g])) continue;
-            const LayerGroup& first = groups[used[f]];
-            const LayerGroup& second = groups[used[g]];
+            LayerGroup& first = groups[used[f]];
+            LayerGroup& second = groups[used[g]];
             if (f == g) {  // a layer that touches itself: the sweep
                 const auto& list = first.entries;
                 for (std::size_t i = 0; i < list.size(); ++i)
@@ -166,9 +174,10 @@ void Physics::FindPairs(std::vector<Found>& out) {
             // Two layers: each volume of the smaller one against the larger one (always tested in
             // that order, so a pair's result never depends on how it was found). A sorted side is
             // searched; a side left unsorted (a layer that ignores itself, the ghosts) is scanned by
-            // the few volumes of the other, or walked against it when the other is the sorted one.
-            const LayerGroup& small = first.entries.size() <= second.entries.size() ? first : second;
-            const LayerGroup& large = &small == &first ? second : first;
+            // the few volumes of the other, or walked against it once the other is sorted.
+            LayerGroup& small = first.entries.size() <= second.entries.size() ? first : second;
+            LayerGroup& large = &small == &first ? second : first;
+            if (!small.sorted && !large.sorted && small.entries.size() > SCAN_AT_MOST) SortGroup(small, axis);
             if (large.sorted) {
                 for (const Entry& a : small.entries) SearchSorted(large, a, axis, [&](const Entry& b) { test(a, b); });
             } else if (small.sorted) {

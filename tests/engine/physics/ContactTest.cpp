@@ -115,16 +115,17 @@ TEST_F(Contacts, IgnoredLayerPairsNeverTouch) {
 }
 
 // Every way layers are searched (a layer touching itself, a layer that ignores itself scanned by a
-// smaller one, a small layer touching itself searched by a larger one) finds exactly the pairs that
-// testing every pair finds.
+// smaller one, a small layer touching itself searched by a larger one, two layers that ignore
+// themselves: the few scanned, the more sorted and searched) finds exactly the pairs that testing
+// every pair finds.
 TEST_F(Contacts, LayerSearchesFindWhatTestingEveryPairFinds) {
-    const int GHOSTS = 8, SELF = 9, FEW = 10;
-    physics.IgnoreLayerCollision(GHOSTS, GHOSTS);
+    const int GHOSTS = 8, SELF = 9, FEW = 10, EATERS = 11, PAIR = 12;
+    for (int layer : {GHOSTS, EATERS, PAIR}) physics.IgnoreLayerCollision(layer, layer);
     std::vector<engine::GameObject*> all;
     std::uint32_t seed = 12345;
     auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) / 4294967296.0f; };
-    for (int i = 0; i < 120; ++i) {
-        int layer = i < 80 ? GHOSTS : i < 110 ? SELF : FEW;
+    for (int i = 0; i < 140; ++i) {
+        int layer = i < 80 ? GHOSTS : i < 110 ? SELF : i < 120 ? FEW : i < 137 ? EATERS : PAIR;
         auto& o = Sphere("v", {next() * 20.0f - 10.0f, next() * 30.0f - 15.0f, next() - 0.5f}, 0.3f + next());
         o.SetLayer(layer);
         all.push_back(&o);
