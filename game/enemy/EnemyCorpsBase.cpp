@@ -38,6 +38,7 @@ void EnemyCorpsBase::StartFollower() {
 }
 
 void EnemyCorpsBase::FillTrail() {
+    m_trailHead = 0;
     for (int no = 0; no < OLD_POS_TABLE_NUM; ++no) m_oldPos[static_cast<std::size_t>(no)] = initSetOldPos(no);
 }
 
@@ -75,8 +76,8 @@ void EnemyCorpsBase::Update() {
     if (EnemyCorpsBase* ahead = Ahead()) transform().SetLocalPosition(ahead->GetOldPos());
     else updateMove();
     if (m_frameCount % 2 == 0) {
-        std::move_backward(m_oldPos.begin(), m_oldPos.end() - 1, m_oldPos.end());
-        m_oldPos[0] = transform().localPosition();
+        m_trailHead = (m_trailHead + OLD_POS_TABLE_NUM - 1) % OLD_POS_TABLE_NUM;  // the oldest entry gives way
+        m_oldPos[static_cast<std::size_t>(m_trailHead)] = transform().localPosition();
     }
     ++m_frameCount;
 }

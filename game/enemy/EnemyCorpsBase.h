@@ -27,7 +27,7 @@ public:
     EnemyCorpsBase* nextEnemy() const { return m_nextEnemy.Get(); }
     int oldPosTableIdx() const { return m_oldPosTableIdx; }
     bool isParent() const { return m_isParent; }
-    glm::vec3 GetOldPos() const { return m_oldPos[static_cast<std::size_t>(m_oldPosTableIdx)]; }
+    glm::vec3 GetOldPos() const { return TrailAt(m_oldPosTableIdx); }
 
     void Start() override;
     void Update() override;
@@ -47,7 +47,10 @@ protected:
     float LeaderSpeedFactor() const { return m_isParent ? 1.0f : 4.0f; }
     EnemyCorpsBase* Ahead() const { return m_prevEnemy.Get(); }
 
-    std::array<glm::vec3, OLD_POS_TABLE_NUM> m_oldPos{};  // this member's trail, newest first
+    // This member's trail: a ring, newest at m_trailHead, so a step writes one entry instead of
+    // shifting a hundred.
+    std::array<glm::vec3, OLD_POS_TABLE_NUM> m_oldPos{};
+    int m_trailHead = 0;
     engine::Ref<EnemyCorpsBase> m_prevEnemy;
     engine::Ref<EnemyCorpsBase> m_nextEnemy;
     int m_oldPosTableIdx = 0;
@@ -61,6 +64,8 @@ private:
     void MakeFollowers();
     void CutLineBehind();
     int TrailIndex() const;
+    // The trail's entry `no` steps back (0: the newest).
+    glm::vec3 TrailAt(int no) const { return m_oldPos[static_cast<std::size_t>((m_trailHead + no) % OLD_POS_TABLE_NUM)]; }
 };
 
 }  // namespace vellomir

@@ -149,8 +149,11 @@ EnemyBase* StageEnemyManager::CreateEnemy(const std::string& key, const EnemyMod
     return enemy;
 }
 
+// By handle, which needs no lookup per entry: a stage of many ghosts removes several a frame. Refs
+// of ghosts gone otherwise stay until the next Prune; every reader skips them.
 void StageEnemyManager::Remove(EnemyBase* enemy) {
-    std::erase_if(m_enemies, [enemy](const engine::Ref<EnemyBase>& e) { return e.Get() == enemy || !e; });
+    const engine::Handle handle = enemy->GetHandle();
+    std::erase_if(m_enemies, [handle](const engine::Ref<EnemyBase>& e) { return e.GetHandle() == handle; });
 }
 
 void StageEnemyManager::Prune() {
