@@ -1,8 +1,5 @@
 #include "game/bot/BotDressChoice.h"
 
-#include <charconv>
-#include <string>
-
 #include "game/menu/MenuUIManager.h"
 #include "game/menu/StageDressManager.h"
 #include "game/stage/StageManager.h"
@@ -10,13 +7,7 @@
 namespace vellomir {
 namespace {
 
-int ReadNumber(const engine::Text* text) {
-    int value = 0;
-    if (!text) return value;
-    const std::string& shown = text->text();
-    std::from_chars(shown.data(), shown.data() + shown.size(), value);
-    return value;
-}
+int NumberOrZero(const engine::Text* text) { return static_cast<int>(ReadNumber(text).value_or(0)); }
 
 std::optional<glm::vec2> Centre(const engine::Button* button) {
     if (!button || !button->interactable() || !button->isActiveAndEnabled()) return std::nullopt;
@@ -35,7 +26,7 @@ std::optional<LockedDress> CheapestLocked(const UIDressHelper& panel) {
     for (int id = 0; id < StageDressManager::DefaultDressItemNum; ++id) {
         int no = 0;
         UIDressItem* row = panel.FindItem(id, no);
-        if (row && row->IsLocked(no)) return LockedDress{row, no, ReadNumber(row->m_texts[static_cast<std::size_t>(no)].Get())};
+        if (row && row->IsLocked(no)) return LockedDress{row, no, NumberOrZero(row->m_texts[static_cast<std::size_t>(no)].Get())};
     }
     return std::nullopt;
 }
@@ -64,7 +55,7 @@ std::optional<glm::vec2> BotDressChoice::Next(const StageView& view) {
 std::optional<glm::vec2> BotDressChoice::InPanel() {
     const UIDressHelper* panel = MenuUIManager::I()->m_dressHelper.Get();
     if (!panel) return std::nullopt;
-    const int stars = ReadNumber(panel->m_dressText.Get());
+    const int stars = NumberOrZero(panel->m_dressText.Get());
     const std::optional<LockedDress> next = CheapestLocked(*panel);
     if (!m_visitStars) m_visitStars = stars;
     // One dress a visit: once the stars have been spent, the pick is made (and worn).

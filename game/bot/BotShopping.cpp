@@ -1,9 +1,7 @@
 #include "game/bot/BotShopping.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
-#include <string>
 
 #include "game/menu/MenuUIManager.h"
 #include "game/stage/StageManager.h"
@@ -14,15 +12,7 @@ namespace {
 
 constexpr std::array<const char*, UIShopHelper::BUTTON_NUM> BUTTON_NAMES{"ShopDamageButton", "ShopWideButton", "ShopLaserButton"};
 
-// The whole number at the start of a text ("1040G" reads 1040); none when it starts otherwise.
-std::optional<std::int64_t> NumberIn(const engine::Ref<engine::Text>& text) {
-    if (!text) return std::nullopt;
-    const std::string& value = text->text();
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc{} || end == value.data()) return std::nullopt;
-    return number;
-}
+std::optional<std::int64_t> NumberIn(const engine::Ref<engine::Text>& text) { return ReadNumber(text.Get()); }
 
 // The open shop as the player sees it: the gold and, for each upgrade, its level and price.
 const UIShopHelper* OpenShop() {

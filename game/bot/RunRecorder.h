@@ -1,7 +1,8 @@
 #pragma once
-// RunRecorder: watches the stage after every frame and keeps a summary of each finished run: the
-// upgrade levels when the run starts, the result values when it ends, and the player's gold once the
-// payout is done (the end button shows). It only reads.
+// RunRecorder: watches the screen after every frame, as a player keeps score: it times each run from
+// the moment its pause button comes up until it goes, and once the result screen is complete (the end
+// button shows) it reads the run's figures there, and the stars off the dress button's badge. It only
+// reads.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -30,9 +31,9 @@ public:
     const std::vector<RunSummary>& runs() const { return m_runs; }
 
 private:
-    int m_lastPhase = 0;
-    RunSummary m_start;  // the levels of the run under way
-    std::optional<RunSummary> m_pending;
+    bool m_wasRun = false;
+    float m_runStart = 0.0f;          // the game clock when the run's pause button came up
+    std::optional<float> m_playTime;  // a run has ended; its result is awaited
     std::vector<RunSummary> m_runs;
 };
 

@@ -1,5 +1,8 @@
 #include "game/bot/ScreenReading.h"
 
+#include <cctype>
+#include <charconv>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -7,9 +10,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/base/LocalizedText.h"
 #include "game/enemy/StageEnemyManager.h"
+#include "game/hud/StageUIManager.h"
 #include "game/hud/UIItemHelper.h"
 #include "game/light/StageLightManager.h"
 #include "game/menu/LanguageHelper.h"
+#include "game/menu/MenuUIManager.h"
 #include "game/stage/StageManager.h"
 #include "game/tutorial/TutorialUIManager.h"
 
@@ -33,6 +38,19 @@ std::optional<glm::vec2> CentreOnScreen(const engine::GameObject& object) {
 }
 
 std::optional<glm::vec2> CentreOnScreen(const engine::Button& button) { return CentreOnScreen(button.gameObject()); }
+
+bool IsShown(const engine::Component* part) { return part && part->gameObject().activeInHierarchy() && CentreOnScreen(part->gameObject()); }
+
+// The number a shown text holds; none when it is hidden or holds none.
+std::optional<std::int64_t> ShownNumber(const engine::Ref<engine::Text>& text) {
+    return IsShown(text.Get()) ? ReadNumber(text.Get()) : std::nullopt;
+}
+
+// A result row: its value in whichever style it is shown.
+std::optional<std::int64_t> RowValue(const UIResultHelper::ResultText& row) {
+    if (std::optional<std::int64_t> plain = ShownNumber(row.m_number)) return plain;
+    return ShownNumber(row.m_best);
+}
 
 }  // namespace
 
@@ -83,6 +101,57 @@ std::optional<glm::vec2> FindShownButtonNear(glm::vec2 point, float reach) {
         if (!nearest || glm::length(*centre - point) < glm::length(*nearest - point)) nearest = centre;
     }
     return nearest;
+}
+
+std::optional<std::int64_t> ReadNumber(const engine::Text* text) {
+    if (!text) return std::nullopt;
+    const std::string& shown = text->text();
+    const char* end = shown.data() + shown.size();
+    for (const char* at = shown.data(); at != end; ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(*at))) continue;
+        const char* from = at != shown.data() && at[-1] == '-' ? at - 1 : at;
+        std::int64_t number = 0;
+        if (std::from_chars(from, end, number).ec != std::errc{}) return std::nullopt;
+        return number;
+    }
+    return std::nullopt;
+}
+
+bool IsRunShown() {
+    if (!StageUIManager::IsValid()) return false;
+    const engine::Button* pause = StageUIManager::I()->parts().m_pauseButton.Get();
+    return IsShown(pause);
+}
+
+std::optional<ResultView> ReadResult() {
+    if (!StageUIManager::IsValid()) return std::nullopt;
+    const UIResultHelper* panel = StageUIManager::I()->parts().m_resultHelper.Get();
+    if (!IsShown(panel) || !IsShown(panel->m_goldRoot.Get())) return std::nullopt;
+    const std::optional<std::int64_t> score = RowValue(panel->m_scoreText), kills = RowValue(panel->m_killText),
+                                      combo = RowValue(panel->m_comboText), bonus = RowValue(panel->m_bonusText),
+                                      stage = ShownNumber(panel->m_stageText), gold = ShownNumber(panel->m_goldText);
+    std::array<std::optional<std::int64_t>, 3> levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = ShownNumber(panel->m_levelTexts[i]);
+    if (!score || !kills || !combo || !bonus || !stage || !gold || !levels[0] || !levels[1] || !levels[2]) return std::nullopt;
+    ResultView view;
+    view.score = *score;
+    view.kills = static_cast<int>(*kills);
+    view.maxCombo = static_cast<int>(*combo);
+    view.bonusCount = static_cast<int>(*bonus);
+    view.stage = static_cast<int>(*stage);
+    view.damageLevel = static_cast<int>(*levels[0]);
+    view.wideLevel = static_cast<int>(*levels[1]);
+    view.laserLevel = static_cast<int>(*levels[2]);
+    view.gold = *gold;
+    return view;
+}
+
+std::optional<int> ReadStars() {
+    if (!MenuUIManager::IsValid()) return std::nullopt;
+    const UIEndButtonHelper* row = MenuUIManager::I()->m_endButtonHelper.Get();
+    if (!row) return std::nullopt;
+    const std::optional<std::int64_t> stars = ShownNumber(row->m_starNum);
+    return stars ? std::optional<int>(static_cast<int>(*stars)) : std::nullopt;
 }
 
 std::optional<int> ReadLanguageChooser() {

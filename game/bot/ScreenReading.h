@@ -1,6 +1,8 @@
 #pragma once
 // ScreenReading: what a player sees, for the bot: which buttons are up and where, and where the light
-// and the ghosts are on the stage, and what a tutorial shows. Reading only; nothing here changes the game.
+// and the ghosts are on the stage, what a tutorial shows, and the figures the result screen and the
+// end buttons show. Reading only; nothing here changes the game.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace vellomir {
 
@@ -46,6 +49,31 @@ struct StageView {
     std::vector<glm::vec2> ghosts;  // live ghosts on the stage plane, dying ones left out
     float unitsPerPixel = 0.04f;    // light movement per pixel of finger movement
 };
+
+// The first whole number a text shows ("1040G" and "Lv5" read 1040 and 5, "STAGE 14" 14); none when it
+// shows none.
+std::optional<std::int64_t> ReadNumber(const engine::Text* text);
+
+// Whether a run is under way: the pause button is up (from the start press until play ends).
+bool IsRunShown();
+
+// The result screen as a player reads it once it is complete: the four rows (each in its plain or
+// new-best style), the line over them (the stage reached, the upgrade levels played with) and the
+// gold total; none while any of it is not shown.
+struct ResultView {
+    std::int64_t score = 0;
+    int kills = 0;
+    int maxCombo = 0;
+    int bonusCount = 0;
+    int stage = 0;
+    int damageLevel = 0;
+    int wideLevel = 0;
+    int laserLevel = 0;
+    std::int64_t gold = 0;
+};
+std::optional<ResultView> ReadResult();
+// The stars to spend, on the dress button's badge; none while the end buttons are not up.
+std::optional<int> ReadStars();
 
 // The language chooser, when it is up: the index of the language it marks.
 std::optional<int> ReadLanguageChooser();

@@ -1,6 +1,7 @@
 // The result panel, the gold total with its flying number, the present button and the movie offer.
 // Positions are the result panel's own (its root fills the canvas and sits a little above the
 // middle); the flying number's start and end points in StageManager are in these units.
+#include "game/base/TextFormat.h"
 #include "game/base/UiScale.h"
 #include "game/hud/HudParts.h"
 #include "game/hud/StageHudBuild.h"
@@ -18,6 +19,7 @@ namespace {
 using Align = engine::Text::Alignment;
 
 constexpr float PANEL_Y = 80.0f;  // the panel root's height above the canvas's middle
+constexpr float RUN_LINE_Y = 500.0f;  // over the panel's top edge (460)
 const engine::Color BEST{1.0f, 0.42f, 0.62f, 1.0f};
 const engine::Color BEST_SHADOW{0.35f, 0.05f, 0.2f, 0.9f};
 const engine::Color BEST_GLOSS{1.0f, 1.0f, 1.0f, 0.28f};
@@ -51,6 +53,30 @@ void BuildGold(UIResultHelper& result, engine::Transform& root) {
     ui::AddOutline(*result.m_goldAnimText, 2.0f, OUTLINE);
 }
 
+// The line over the panel: the stage the run reached, and the upgrades it was played with (the shop's
+// pictures, each with its level).
+void BuildRunLine(UIResultHelper& result, engine::Transform& root) {
+    engine::Transform& line = ui::Piece(root, "RunLine").At({0.0f, RUN_LINE_Y}).Size({620.0f, 56.0f}).Rect().transform();
+    engine::Text& stage = ui::Piece(line, "StageText").At({-190.0f, 0.0f}).Size({240.0f, 56.0f}).Text("", 36, GOLD, Align::MiddleLeft);
+    ui::AddOutline(stage, 2.0f, OUTLINE);
+    engine::Ref<UIResultHelper> self(&result);
+    ui::Localize(stage, [self](int language) {
+        return FormatText(Production::LABEL_STAGE_NO(language), {std::to_string(self ? self->runLine().stageNo : 0)});
+    });
+    result.m_stageText = &stage;
+    const std::array<ui::AtlasPicture, 3> pictures{{{"MenuMain", "shop_damage"}, {"StageMain", "light_icon"}, {"StageMain", "laser_icon"}}};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const float x = 10.0f + 100.0f * static_cast<float>(i);
+        ui::Piece(line, "Upgrade" + std::to_string(i)).At({x, 0.0f}).Size({40.0f, 40.0f}).Atlas(pictures[i]).Image();
+        engine::Text& level = ui::Piece(line, "Level" + std::to_string(i))
+                                  .At({x + 56.0f, 0.0f})
+                                  .Size({70.0f, 48.0f})
+                                  .Text("Lv0", 28, engine::colors::WHITE, Align::MiddleLeft);
+        ui::AddOutline(level, 2.0f, OUTLINE);
+        result.m_levelTexts[i] = &level;
+    }
+}
+
 UIResultHelper& BuildPanel(engine::Transform& canvas, const StageHudButtons& buttons) {
     engine::RectTransform& root = ui::Piece(canvas, "Result").Fill().At({0.0f, PANEL_Y}).Rect();
     auto& result = root.gameObject().AddComponent<UIResultHelper>();
@@ -70,6 +96,7 @@ UIResultHelper& BuildPanel(engine::Transform& canvas, const StageHudButtons& but
     ui::AddOutline(*result.m_scoreBestMoji, 2.0f, BEST_SHADOW);
     BuildValue(result.m_scoreText, panel, "Score", {0.0f, -195.0f}, {580.0f, 100.0f}, 84, Align::MiddleCenter);
 
+    BuildRunLine(result, root.transform());
     BuildGold(result, root.transform());
     engine::Button& skip = Picture(root.transform(), "SkipButton", "gf_pu").At({0.0f, -380.0f}).Size({280.0f, 96.0f}).Button(buttons.onResultSkip);
     skip.AnswerCommand(engine::Command::Submit);

@@ -154,6 +154,9 @@ public:
     // The result panel (UIResultHelper): the reveal, its skip, the gold total and its flying number.
     void SetResult(std::int64_t score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest, bool isComboBest,
                    bool isBonusBest);
+    void SetResultRunLine(const UIResultHelper::RunLine& run) {
+        if (m_resultHelper) m_resultHelper->SetRunLine(run);
+    }
     bool IsResultEnd() const { return m_resultHelper && m_resultHelper->IsResultEnd(); }
     void SkipResult() {
         if (m_resultHelper) m_resultHelper->SkipResult();

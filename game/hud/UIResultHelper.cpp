@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui_kit/LocalizedLabel.h"
 
 namespace vellomir {
 namespace {
@@ -89,6 +90,14 @@ void UIResultHelper::HideRow(const ResultText& row) {
 void UIResultHelper::PlayResultSe(bool isBest) {
     if (!SoundManager::IsValid() || !SaveDataManager::IsValid()) return;
     SoundManager::I()->PlaySe(isBest ? SeId::Best : SeId::Result, SaveDataManager::I()->seOnOff() == 1, -1, false, 1.0f);
+}
+
+void UIResultHelper::SetRunLine(const RunLine& run) {
+    m_runLine = run;
+    if (engine::Text* stage = m_stageText.Get())
+        if (auto* label = stage->gameObject().GetComponent<ui::LocalizedLabel>()) label->Refresh();
+    const std::array<int, 3> levels{run.damageLevel, run.wideLevel, run.laserLevel};
+    for (std::size_t i = 0; i < levels.size(); ++i) SetText(m_levelTexts[i], "Lv" + std::to_string(levels[i]));
 }
 
 void UIResultHelper::ShowGold(bool isShow) { Show(m_goldRoot, isShow); }

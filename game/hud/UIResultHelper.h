@@ -2,6 +2,7 @@
 // UIResultHelper: the result panel. It reveals the run's kills, best combo, bonus count and score one
 // row after another with a sound each; the skip button first makes the waits a third as long, then
 // shows every row at once. Afterwards it hosts the gold total and the flying number of gold earned.
+#include <array>
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -43,6 +44,17 @@ public:
     void SkipResult();
     float skipSpeed() const { return m_skipSpeed; }
 
+    // What the run was played as, in the line over the panel: the stage it reached and the upgrade
+    // levels it had (they cannot change during a run).
+    struct RunLine {
+        int stageNo = 0;
+        int damageLevel = 0;
+        int wideLevel = 0;
+        int laserLevel = 0;
+    };
+    void SetRunLine(const RunLine& run);
+    const RunLine& runLine() const { return m_runLine; }
+
     void ShowGold(bool isShow);
     void SetGold(std::int64_t gold);
     // The flying number: shown or hidden, at pos in its parent, showing gold, with the text's alpha
@@ -61,6 +73,8 @@ public:
     engine::Ref<engine::Button> m_skipButton;
     engine::Ref<engine::GameObject> m_goldAnimRoot;
     engine::Ref<engine::Text> m_goldAnimText;
+    engine::Ref<engine::Text> m_stageText;  // "STAGE n" in the player's language, from runLine()
+    std::array<engine::Ref<engine::Text>, 3> m_levelTexts;  // "Lv" and the damage, wide and laser levels
 
 private:
     engine::Routine updateResult(std::int64_t score, int kill, int combo, int bonus, bool isScoreBest, bool isKillBest,
@@ -71,6 +85,7 @@ private:
     static void HideRow(const ResultText& row);
     static void PlayResultSe(bool isBest);
 
+    RunLine m_runLine;
     bool m_isResultEnd = false;
     float m_skipSpeed = 1.0f;
     engine::RoutineHandle m_reveal;

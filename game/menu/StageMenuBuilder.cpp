@@ -16,9 +16,12 @@
 #include "game/menu/StageSettingManager.h"
 #include "game/menu/UIMissionHelper.h"
 #include "game/ui_kit/UiPiece.h"
+#include "game/ui_kit/Widgets.h"
 
 namespace vellomir {
 namespace {
+
+const engine::Color BADGE_INK{0.1f, 0.07f, 0.19f, 0.9f};
 
 template <void (MenuManager::*Handler)()>
 void Press() {
@@ -61,6 +64,14 @@ UIEndButtonHelper& BuildEndButtons(engine::Transform& root) {
                    row.m_collectionButton, row.m_collectionImage);
     row.m_shopUp = &ui::Piece(row.m_shopButton->transform(), "ShopUp").At({34.0f, 44.0f}).Size({84.0f, 42.0f}).Image();
     row.m_shopUp->gameObject().SetActive(false);
+    // The stars to spend, on the dress button's upper corner facing retry, as the shop's badge faces it;
+    // the number in ink-rimmed white, as the "UP!" lettering (a lock's grey tints pictures, not texts).
+    engine::Transform& badge = ui::Piece(row.m_dressButton->transform(), "StarBadge").At({-30.0f, 46.0f}).Size({92.0f, 36.0f}).Rect().transform();
+    ui::Piece(badge, "Star").At({-27.0f, 0.0f}).Size({32.0f, 32.0f}).Atlas({"MenuMain", "star_icon"}).Image();
+    engine::Text& stars = ui::Piece(badge, "StarNum").At({18.0f, 0.0f}).Size({60.0f, 36.0f}).Text("0", 28, engine::colors::WHITE,
+                                                                                                 engine::Text::Alignment::MiddleLeft);
+    ui::AddOutline(stars, 2.5f, BADGE_INK);
+    row.m_starNum = &stars;
     return row;
 }
 

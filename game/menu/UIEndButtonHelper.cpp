@@ -1,7 +1,10 @@
 #include "game/menu/UIEndButtonHelper.h"
 
 #include "game/base/PGColor.h"
+#include <string>
+
 #include "game/menu/MenuSprite.h"
+#include "game/save/SaveDataManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace vellomir {
@@ -48,6 +51,11 @@ void UIEndButtonHelper::SetStates(const std::array<int, 8>& states) {
 void UIEndButtonHelper::Setup() {
     const int side = TutorialManager::IsTutorialClear(TutorialId::SecondEnd) ? ON : OFF;
     SetStates({side, KEEP, KEEP, side, side, side, side, side});
+    if (SaveDataManager::IsValid()) SetStarNum(SaveDataManager::I()->starNum());
+}
+
+void UIEndButtonHelper::SetStarNum(int star) {
+    if (engine::Text* text = m_starNum.Get()) text->SetText(std::to_string(star));
 }
 
 void UIEndButtonHelper::SetRetStage() { SetStates({OFF, ON, OFF, OFF, OFF, OFF, OFF, OFF}); }

@@ -1,7 +1,7 @@
 #pragma once
 // UIEndButtonHelper: the row of buttons under the result: retry, shop, settings, ranking, sharing,
 // review, collection and dresses, each with its picture from the atlas "MenuMain", and the shop's
-// badge saying an upgrade is affordable. During the first plays the tutorial locks most of them
+// badge saying an upgrade is affordable, and the dress button's badge with the stars to spend. During the first plays the tutorial locks most of them
 // (Setup keeps the six side buttons off until the lesson "SecondEnd" is done).
 #include <array>
 
@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace vellomir {
 
@@ -23,6 +24,8 @@ public:
     // Everything usable.
     void SetSecondEnd();
     void ShowShopUp(bool isEnable);
+    // The stars to spend on dresses, on the dress button's badge (Setup shows the saved count).
+    void SetStarNum(int star);
 
     // On: pressable and white; off: not pressable and every picture on it in ButtonDisableColor.
     static void SetEndButton(engine::Button* button, bool isEnable);
@@ -45,6 +48,7 @@ public:
     engine::Ref<engine::Image> m_collectionImage;
     engine::Ref<engine::Image> m_dressImage;
     engine::Ref<engine::Image> m_shopUp;
+    engine::Ref<engine::Text> m_starNum;
 
 protected:
     void Start() override;

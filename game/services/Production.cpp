@@ -52,6 +52,7 @@ constexpr LocalizedText COMING_SOON{"準備中", "Coming soon", "即將推出", 
 constexpr LocalizedText RESULT{"リザルト", "RESULT", "結果", "结果"};
 constexpr LocalizedText SCORE{"スコア", "SCORE", "分數", "分数"};
 constexpr LocalizedText NEW_RECORD{"新記録！", "NEW RECORD!", "新紀錄！", "新纪录！"};
+constexpr LocalizedText STAGE_NO{"ステージ {0}", "STAGE {0}", "第 {0} 關", "第 {0} 关"};
 constexpr LocalizedText SKIP{"スキップ  >>", "SKIP  >>", "跳過  >>", "跳过  >>"};
 constexpr LocalizedText PRESENT{"プレゼント！", "PRESENT!", "禮物！", "礼物！"};
 constexpr LocalizedText GET_GOLD{"ゴールドゲット!!", "GET GOLD!!", "獲得金幣!!", "获得金币!!"};
@@ -173,6 +174,7 @@ std::string_view Production::LABEL_COMING_SOON(int language) { return COMING_SOO
 std::string_view Production::LABEL_RESULT(int language) { return RESULT.For(language); }
 std::string_view Production::LABEL_SCORE(int language) { return SCORE.For(language); }
 std::string_view Production::LABEL_NEW_RECORD(int language) { return NEW_RECORD.For(language); }
+std::string_view Production::LABEL_STAGE_NO(int language) { return STAGE_NO.For(language); }
 std::string_view Production::LABEL_SKIP(int language) { return SKIP.For(language); }
 std::string_view Production::LABEL_PRESENT(int language) { return PRESENT.For(language); }
 std::string_view Production::LABEL_GET_GOLD(int language) { return GET_GOLD.For(language); }

@@ -86,6 +86,8 @@ public:
     static std::string_view LABEL_RESULT(int language = Language());
     static std::string_view LABEL_SCORE(int language = Language());
     static std::string_view LABEL_NEW_RECORD(int language = Language());
+    // The stage a run reached, with "{0}" for its number.
+    static std::string_view LABEL_STAGE_NO(int language = Language());
     static std::string_view LABEL_SKIP(int language = Language());
     static std::string_view LABEL_PRESENT(int language = Language());
     static std::string_view LABEL_GET_GOLD(int language = Language());

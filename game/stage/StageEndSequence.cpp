@@ -102,6 +102,7 @@ engine::Routine StageManager::waitEnd() {
     SaveDataManager& save = *SaveDataManager::I();
     hud.SetResult(m_score, m_enemyCount, dispMaxCombo(), m_bonusCount, m_score > save.maxScore(),
                   m_enemyCount > save.maxEnemyCount(), m_maxCombo > save.maxCombo(), m_bonusCount > save.maxBonusNum());
+    hud.SetResultRunLine({NowStageNo(), save.lightDamageLevel(), save.lightSizeLevel(), save.laserSizeLevel()});
     hud.SetComboEffect(false, glm::vec3(0.0f));
     hud.ShowStageUI(false);
     m_run.m_phase = PHASE::RESULT;

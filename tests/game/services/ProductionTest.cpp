@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Result", Production::LABEL_RESULT, "リザルト", "RESULT", "結果", "结果"},
         KeyCase{"Score", Production::LABEL_SCORE, "スコア", "SCORE", "分數", "分数"},
         KeyCase{"NewRecord", Production::LABEL_NEW_RECORD, "新記録！", "NEW RECORD!", "新紀錄！", "新纪录！"},
+        KeyCase{"StageNo", Production::LABEL_STAGE_NO, "ステージ {0}", "STAGE {0}", "第 {0} 關", "第 {0} 关"},
         KeyCase{"Skip", Production::LABEL_SKIP, "スキップ  >>", "SKIP  >>", "跳過  >>", "跳过  >>"},
         KeyCase{"Present", Production::LABEL_PRESENT, "プレゼント！", "PRESENT!", "禮物！", "礼物！"},
         KeyCase{"GetGold", Production::LABEL_GET_GOLD, "ゴールドゲット!!", "GET GOLD!!", "獲得金幣!!", "获得金币!!"},
