@@ -40,13 +40,16 @@ engine::PointerSample AutoplayBot::Next() {
     // A first start asks for the language: the one it marks, the system's, as a person keeps theirs.
     if (const std::optional<int> language = ReadLanguageChooser())
         if (auto tap = TapButton(("Language" + std::to_string(*language)).c_str())) return *tap;
+    // The tour looks round the title's menu before the first start; after a run it comes before the
+    // dresses, so a dress panel it opened is its to look at and close.
+    if (!view.isStage)
+        if (auto tour = Tour(view)) return *tour;
     if (auto tap = TapButton("StartButton")) return *tap;
     // After a run: no need to watch the whole reveal; a present is worth a video; the gold is spent
     // in the shop; a panel with nothing to do in it is closed; then retry.
     if (auto tap = TapButton("SkipButton")) return *tap;
     if (auto tap = TapButton("PresentButton")) return *tap;
     if (auto tap = TapButton("MovieButton")) return *tap;
-    // The tour before the dresses, so a dress panel it opened is its to look at and close.
     if (auto tour = Tour(view)) return *tour;
     if (auto tap = TapAt(m_shopping.Next(view))) return *tap;
     if (auto tap = TapAt(m_dress.Next(view))) return *tap;

@@ -6,7 +6,8 @@
 // the end button to play again; between runs it buys the cheapest upgrade its gold covers
 // (BotShopping), then unlocks and wears the next dress its stars reach. A tutorial's talk window it
 // reads, then taps away; a button a tutorial's arrow points at it presses. With the tour it also
-// opens each side panel of the result menu once and closes it (PanelTour). Its choices come from its
+// opens each side panel once from the title's menu and once from the result menu, and closes it
+// (PanelTour). Its choices come from its
 // own seeded numbers, so a seed replays the same game.
 #include <cstdint>
 #include <optional>
@@ -41,7 +42,7 @@ public:
 
     explicit AutoplayBot(std::uint64_t seed) : m_random(seed) {}
 
-    // From now on the bot visits the side panels once (--tour).
+    // From now on the bot visits the side panels (--tour).
     void EnableTour() { m_tour.emplace(); }
     const std::optional<PanelTour>& tour() const { return m_tour; }
 

@@ -29,23 +29,49 @@ void PanelTour::Enter(State state) {
 }
 
 void PanelTour::Finish(bool isVisited) {
-    if (isVisited) ++m_visited;
-    ++m_next;
+    PlaceProgress& place = Progress(m_place);
+    if (isVisited) ++place.visited;
+    ++place.next;
     m_isPageTurned = false;
     Enter(State::Choosing);
 }
 
+PanelTour::Step PanelTour::Open(Place place) {
+    m_place = place;
+    Enter(State::Opening);
+    return {PANEL_BUTTONS[Progress(place).next]};
+}
+
+PanelTour::Step PanelTour::Choose(const StageView& view) {
+    if (FirstShown(CLOSE_BUTTONS)) return {};  // a panel someone else opened
+    if (!view.isStage) return ChooseOnTitle();
+    // On the result menu with the next panel's button usable: go there.
+    if (!IsResultMenu(view) || isDone(Place::Result) || !FindShownButton(PANEL_BUTTONS[Progress(Place::Result).next]))
+        return {};
+    return Open(Place::Result);
+}
+
+PanelTour::Step PanelTour::ChooseOnTitle() {
+    // The end buttons up on the title are its menu.
+    const bool isMenuUp = FindShownButton(END_BUTTON).has_value();
+    if (!isMenuUp) {
+        if (isDone(Place::Title) || !FindShownButton(TITLE_MENU_BUTTON)) return {};
+        return {TITLE_MENU_BUTTON};
+    }
+    // The lessons' locks stay until a run: a panel locked now is left out here.
+    PlaceProgress& title = Progress(Place::Title);
+    while (!isDone(Place::Title) && !FindShownButton(PANEL_BUTTONS[title.next])) ++title.next;
+    if (isDone(Place::Title)) return {END_BUTTON};  // back to the title, to play
+    return Open(Place::Title);
+}
+
 PanelTour::Step PanelTour::Next(const StageView& view) {
-    if (isDone()) return {};
-    const char* button = PANEL_BUTTONS[m_next];
+    if (m_state == State::Choosing) return Choose(view);
+    const char* button = PANEL_BUTTONS[Progress(m_place).next];
     const char* close = FirstShown(CLOSE_BUTTONS);
     const bool isPanelOpen = close != nullptr;
     switch (m_state) {
-        case State::Choosing:
-            // On the result menu with the next panel's button usable: go there.
-            if (!IsResultMenu(view) || isPanelOpen || !FindShownButton(button)) return {};
-            Enter(State::Opening);
-            return {button};
+        case State::Choosing: return {};
         case State::Opening:
             if (isPanelOpen) {
                 Enter(State::Looking);

@@ -40,8 +40,11 @@ bool PlaySession::Step() {
 }
 
 int PlaySession::Finish() {
-    if (m_bot && m_bot->tour())
-        std::printf("tour: %zu of %zu side panels opened and closed\n", m_bot->tour()->visited(), PanelTour::PANEL_BUTTONS.size());
+    if (m_bot && m_bot->tour()) {
+        const PanelTour& tour = *m_bot->tour();
+        std::printf("tour: %zu of %zu side panels opened and closed after a result, %zu from the title\n",
+                    tour.visited(PanelTour::Place::Result), PanelTour::PANEL_BUTTONS.size(), tour.visited(PanelTour::Place::Title));
+    }
     std::fflush(stdout);
     return WriteReport();
 }
