@@ -21,6 +21,7 @@
 namespace vellomir {
 namespace {
 
+const engine::Color BADGE_GOLD{1.0f, 0.78f, 0.16f, 1.0f};
 const engine::Color BADGE_INK{0.1f, 0.07f, 0.19f, 0.9f};
 
 template <void (MenuManager::*Handler)()>
@@ -65,10 +66,10 @@ UIEndButtonHelper& BuildEndButtons(engine::Transform& root) {
     row.m_shopUp = &ui::Piece(row.m_shopButton->transform(), "ShopUp").At({34.0f, 44.0f}).Size({84.0f, 42.0f}).Image();
     row.m_shopUp->gameObject().SetActive(false);
     // The stars to spend, on the dress button's upper corner facing retry, as the shop's badge faces it;
-    // the number in ink-rimmed white, as the "UP!" lettering (a lock's grey tints pictures, not texts).
+    // the number in ink-rimmed gold, as the "UP!" lettering (a lock's grey tints pictures, not texts).
     engine::Transform& badge = ui::Piece(row.m_dressButton->transform(), "StarBadge").At({-30.0f, 46.0f}).Size({92.0f, 36.0f}).Rect().transform();
     ui::Piece(badge, "Star").At({-27.0f, 0.0f}).Size({32.0f, 32.0f}).Atlas({"MenuMain", "star_icon"}).Image();
-    engine::Text& stars = ui::Piece(badge, "StarNum").At({18.0f, 0.0f}).Size({60.0f, 36.0f}).Text("0", 28, engine::colors::WHITE,
+    engine::Text& stars = ui::Piece(badge, "StarNum").At({18.0f, 0.0f}).Size({60.0f, 36.0f}).Text("0", 30, BADGE_GOLD,
                                                                                                  engine::Text::Alignment::MiddleLeft);
     ui::AddOutline(stars, 2.5f, BADGE_INK);
     row.m_starNum = &stars;
