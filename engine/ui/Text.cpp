@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,23 +10,47 @@
 namespace engine {
 namespace {
 
-// Pieces a line may break between: a word, one space, or one wide character.
+// Marks that may not begin a line (closing brackets, stops, small kana, the long-vowel mark) and
+// brackets that may not end one: Japanese and Chinese line breaking keeps them with their neighbour.
+constexpr std::u32string_view NO_LINE_START =
+    U"、。，．・：；？！ー～…‥）」』】〕〉》”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?.,:;)]}%";
+constexpr std::u32string_view NO_LINE_END = U"（「『【〔〈《“‘";
+
+// Pieces a line may break between: a word, one space, or one wide character (with the marks that
+// must stay with it).
 std::vector<std::string> Tokens(std::string_view line) {
     std::vector<std::string> tokens;
     std::string word;
+    bool isOpening = false;  // the last token is an opening bracket: the next piece joins it
+    auto push = [&](std::string piece) {
+        if (isOpening) tokens.back() += piece;
+        else tokens.push_back(std::move(piece));
+        isOpening = false;
+    };
     for (std::size_t i = 0; i < line.size();) {
         std::size_t start = i;
         char32_t c = NextCodePoint(line, i);
         std::string_view bytes = line.substr(start, i - start);
+        if (NO_LINE_START.find(c) != std::u32string_view::npos) {
+            if (!word.empty()) {
+                word += bytes;
+                continue;
+            }
+            if (!tokens.empty() && tokens.back() != " ") {
+                tokens.back() += bytes;
+                continue;
+            }
+        }
         if (c == U' ' || IsWideCharacter(c)) {
-            if (!word.empty()) tokens.push_back(std::move(word));
+            if (!word.empty()) push(std::move(word));
             word.clear();
-            tokens.emplace_back(bytes);
+            push(std::string(bytes));
+            isOpening = c != U' ' && NO_LINE_END.find(c) != std::u32string_view::npos;
         } else {
             word += bytes;
         }
     }
-    if (!word.empty()) tokens.push_back(std::move(word));
+    if (!word.empty()) push(std::move(word));
     return tokens;
 }
 

@@ -33,6 +33,26 @@ TEST_F(TextTest, WrapsAtSpacesBetweenWideCharactersAndAtLineFeeds) {
     EXPECT_EQ(longWord.Lines(), (std::vector<std::string>{"abcdefghij"}));
 }
 
+// Japanese and Chinese never begin a line with a stop, a closing bracket or a small kana, nor end
+// one with an opening bracket: the mark goes with its neighbour to the next line.
+TEST_F(TextTest, WrapKeepsPunctuationWithItsNeighbour) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"目指そう！", 80, {"目指そ", "う！"}},
+        {"減るよ。", 60, {"減る", "よ。"}},
+        {"多少?", 40, {"多", "少?"}},
+        {"ちょっと", 60, {"ちょっ", "と"}},
+        {"あ「い」", 60, {"あ", "「い」"}},
+        {"あい 。", 40, {"あい", "。"}},  // after a space the mark is a piece of its own
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeText(c.text, {c.width, 100}).Lines(), c.lines) << c.text;
+}
+
 TEST_F(TextTest, LinesAreAlignedQuadsWithTheirUpperCornersFirst) {
     auto& text = MakeText("ab\nabcd", {200, 100});
     text.SetAlignment(Text::Alignment::MiddleRight);
