@@ -36,8 +36,10 @@ void BuildValue(UIResultHelper::ResultText& row, engine::Transform& parent, cons
 }
 
 // A row of the upper list: caption on the left, value on the right.
-void BuildRow(UIResultHelper::ResultText& row, engine::Transform& panel, const std::string& name, const char* caption, float y) {
-    row.m_title = &ui::Piece(panel, name + "Title").At({-130.0f, y}).Size({260.0f, 64.0f}).Text(caption, 40, CAPTION, Align::MiddleLeft);
+void BuildRow(UIResultHelper::ResultText& row, engine::Transform& panel, const std::string& name, std::string_view (*caption)(int),
+              float y) {
+    row.m_title = &ui::Localize(ui::Piece(panel, name + "Title").At({-130.0f, y}).Size({260.0f, 64.0f}).Text("", 40, CAPTION, Align::MiddleLeft),
+                                caption);
     BuildValue(row, panel, name, {130.0f, y}, {260.0f, 64.0f}, 48, Align::MiddleRight);
 }
 
@@ -85,9 +87,9 @@ UIResultHelper& BuildPanel(engine::Transform& canvas, const StageHudButtons& but
     engine::Text& title = ui::Piece(panel, "Title").At({0.0f, 225.0f}).Size({560.0f, 80.0f}).Text("", 60, GOLD);
     ui::Localize(title, Production::LABEL_RESULT);
     ui::AddOutline(title, 3.0f, OUTLINE);
-    BuildRow(result.m_killText, panel, "Kill", "KILL", 125.0f);
-    BuildRow(result.m_comboText, panel, "Combo", "MAX COMBO", 50.0f);
-    BuildRow(result.m_bonusText, panel, "Bonus", "BONUS", -25.0f);
+    BuildRow(result.m_killText, panel, "Kill", Production::LABEL_KILL, 125.0f);
+    BuildRow(result.m_comboText, panel, "Combo", Production::LABEL_MAX_COMBO, 50.0f);
+    BuildRow(result.m_bonusText, panel, "Bonus", Production::LABEL_BONUS, -25.0f);
     // The score is the row that counts: centred, larger, with its own new-best caption.
     result.m_scoreText.m_title = &ui::Piece(panel, "ScoreTitle").At({-150.0f, -110.0f}).Size({240.0f, 56.0f}).Text("", 40, CAPTION);
     ui::Localize(*result.m_scoreText.m_title, Production::LABEL_SCORE);

@@ -85,17 +85,19 @@ void BuildRecords(UICollectionHelper& helper, engine::Transform& plate) {
     engine::Text& heading = ui::Piece(at, "RecordTitle").At({0.0f, 54.0f}).Size({580.0f, 50.0f}).Text("", 32, GOLD);
     ui::AddOutline(ui::Localize(heading, Production::LABEL_BEST_RECORDS), 2.0f, INK);
     struct Row {
-        const char* caption;
+        const char* name;
+        std::string_view (*caption)(int);
         engine::Ref<engine::Text>& value;
         glm::vec2 at;
     };
-    const Row rows[] = {{"SCORE", helper.m_score, {-160.0f, 0.0f}},
-                        {"KILL", helper.m_kill, {160.0f, 0.0f}},
-                        {"COMBO", helper.m_combo, {-160.0f, -54.0f}},
-                        {"BONUS", helper.m_bonus, {160.0f, -54.0f}}};
+    const Row rows[] = {{"SCORE", Production::LABEL_SCORE, helper.m_score, {-160.0f, 0.0f}},
+                        {"KILL", Production::LABEL_KILL, helper.m_kill, {160.0f, 0.0f}},
+                        {"COMBO", Production::LABEL_COMBO, helper.m_combo, {-160.0f, -54.0f}},
+                        {"BONUS", Production::LABEL_BONUS, helper.m_bonus, {160.0f, -54.0f}}};
     for (const Row& row : rows) {
-        ui::Piece(at, std::string(row.caption) + "Title").At(row.at).Size({280.0f, 56.0f}).Text(row.caption, 24, CAPTION, Align::MiddleLeft);
-        row.value = &ui::Piece(at, std::string(row.caption) + "Number").At(row.at).Size({280.0f, 56.0f}).Text("0", 36, engine::colors::WHITE, Align::MiddleRight);
+        ui::Localize(ui::Piece(at, std::string(row.name) + "Title").At(row.at).Size({280.0f, 56.0f}).Text("", 24, CAPTION, Align::MiddleLeft),
+                     row.caption);
+        row.value = &ui::Piece(at, std::string(row.name) + "Number").At(row.at).Size({280.0f, 56.0f}).Text("0", 36, engine::colors::WHITE, Align::MiddleRight);
     }
 }
 

@@ -51,6 +51,10 @@ constexpr LocalizedText TITLE_DIALOG{"タイトルに戻りますか？", "Retur
 constexpr LocalizedText COMING_SOON{"準備中", "Coming soon", "即將推出", "即将推出"};
 constexpr LocalizedText RESULT{"リザルト", "RESULT", "結果", "结果"};
 constexpr LocalizedText SCORE{"スコア", "SCORE", "分數", "分数"};
+constexpr LocalizedText KILL{"撃破数", "KILL", "擊倒數", "击倒数"};
+constexpr LocalizedText COMBO{"コンボ", "COMBO", "連擊", "连击"};
+constexpr LocalizedText MAX_COMBO{"最大コンボ", "MAX COMBO", "最大連擊", "最大连击"};
+constexpr LocalizedText BONUS{"ボーナス", "BONUS", "獎勵", "奖励"};
 constexpr LocalizedText NEW_RECORD{"新記録！", "NEW RECORD!", "新紀錄！", "新纪录！"};
 constexpr LocalizedText STAGE_NO{"ステージ {0}", "STAGE {0}", "第 {0} 關", "第 {0} 关"};
 constexpr LocalizedText SKIP{"スキップ  >>", "SKIP  >>", "跳過  >>", "跳过  >>"};
@@ -71,9 +75,9 @@ constexpr LocalizedText PHOTO{"フォト", "PHOTO", "照片", "照片"};
 constexpr LocalizedText RECORDS{"ベスト記録", "BEST RECORDS", "最佳紀錄", "最佳纪录"};
 constexpr std::array<LocalizedText, 7> RECORD_NAMES{{
     {"撃破数", "KILLS", "擊倒數", "击倒数"},
-    {"コンボ", "COMBO", "連擊", "连击"},
-    {"ボーナス", "BONUS", "獎勵", "奖励"},
-    {"スコア", "SCORE", "分數", "分数"},
+    COMBO,
+    BONUS,
+    SCORE,
     {"パワー", "POWER", "威力", "威力"},
     {"レーザー", "LASER", "激光", "激光"},
     {"ワイド", "WIDE", "廣角", "广角"},
@@ -173,6 +177,10 @@ std::string_view Production::LABEL_TITLE_DIALOG(int language) { return TITLE_DIA
 std::string_view Production::LABEL_COMING_SOON(int language) { return COMING_SOON.For(language); }
 std::string_view Production::LABEL_RESULT(int language) { return RESULT.For(language); }
 std::string_view Production::LABEL_SCORE(int language) { return SCORE.For(language); }
+std::string_view Production::LABEL_KILL(int language) { return KILL.For(language); }
+std::string_view Production::LABEL_COMBO(int language) { return COMBO.For(language); }
+std::string_view Production::LABEL_MAX_COMBO(int language) { return MAX_COMBO.For(language); }
+std::string_view Production::LABEL_BONUS(int language) { return BONUS.For(language); }
 std::string_view Production::LABEL_NEW_RECORD(int language) { return NEW_RECORD.For(language); }
 std::string_view Production::LABEL_STAGE_NO(int language) { return STAGE_NO.For(language); }
 std::string_view Production::LABEL_SKIP(int language) { return SKIP.For(language); }

@@ -82,9 +82,14 @@ public:
     static std::string_view LABEL_TITLE(int language = Language());
     static std::string_view LABEL_TITLE_DIALOG(int language = Language());
     static std::string_view LABEL_COMING_SOON(int language = Language());
-    // The result's, the present's and bonus time's labels.
+    // The result's, the present's and bonus time's labels; the records' names on the result and in
+    // the collection.
     static std::string_view LABEL_RESULT(int language = Language());
     static std::string_view LABEL_SCORE(int language = Language());
+    static std::string_view LABEL_KILL(int language = Language());
+    static std::string_view LABEL_COMBO(int language = Language());
+    static std::string_view LABEL_MAX_COMBO(int language = Language());
+    static std::string_view LABEL_BONUS(int language = Language());
     static std::string_view LABEL_NEW_RECORD(int language = Language());
     // The stage a run reached, with "{0}" for its number.
     static std::string_view LABEL_STAGE_NO(int language = Language());
