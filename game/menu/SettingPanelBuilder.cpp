@@ -119,10 +119,10 @@ engine::GameObject& BuildLanguageChooser(engine::Transform& root, StageSettingMa
     for (int i = 0; i < LanguageHelper::LANGUAGE_COUNT; ++i) {
         const glm::vec2 at{0.0f, 160.0f - 140.0f * static_cast<float>(i)};
         chooser.m_marks[i] = &ui::Piece(card.transform(), std::string("Mark") + std::to_string(i)).At(at).Size({470.0f, 130.0f}).Atlas(FRAME).Image().gameObject();
-        ui::MakeLabelButton(ui::Piece(card.transform(), std::string("Language") + std::to_string(i)).At(at).Size({440.0f, 104.0f}), NAMES[i],
-                            [self, i] {
-                                if (self) self->OnClick(i);
-                            });
+        chooser.m_buttons[i] = &ui::MakeLabelButton(
+            ui::Piece(card.transform(), std::string("Language") + std::to_string(i)).At(at).Size({440.0f, 104.0f}), NAMES[i], [self, i] {
+                if (self) self->OnClick(i);
+            });
     }
     setting.m_Language = &cover.gameObject();
     cover.gameObject().SetActive(false);

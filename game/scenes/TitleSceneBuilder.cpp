@@ -10,6 +10,7 @@
 #include "game/base/UiScale.h"
 #include "game/menu/StageMenuBuilder.h"
 #include "game/menu/StageSettingManager.h"
+#include "game/menu/UIEndButtonHelper.h"
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
 #include "game/scenes/TitleManager.h"
@@ -122,6 +123,8 @@ void BuildTitleScene() {
     BuildMenuRoot(title, canvas.transform());
     BuildDressPreview(title);
     MenuUIManager& menu = BuildStageMenu(nullptr);
+    // On the title the retry only closes the menu, so Escape does it too.
+    menu.m_endButtonHelper->m_retryButton->AnswerCommand(engine::Command::Back);
     // The title menu's shop unlocks the upgrade achievements as the stage's does.
     engine::GameObject::Create("StageGSCManager").AddComponent<StageGSCManager>();
     if (auto* setting = menu.gameObject().GetComponent<StageSettingManager>()) title.m_Language = setting->m_Language;

@@ -108,6 +108,23 @@ TEST(TitleMenu, OpensTheEndButtonsAndTheirRetryClosesIt) {
     EXPECT_EQ(engine::Scenes::ActiveName(), "Title") << "the retry only closes the title's menu";
 }
 
+TEST(TitleMenu, EscapeClosesTheOpenPanelThenTheMenu) {
+    GameHarness game;
+    StartAtTitle(game);
+    auto escape = [&game] {
+        game.backend().PressCommandOnce(engine::Command::Back);
+        game.Frames(2);
+    };
+    ASSERT_TRUE(Tap(game, "MenuButton"));
+    ASSERT_TRUE(Tap(game, "ShopButton"));
+    escape();
+    EXPECT_FALSE(MenuUIManager::I()->IsPanelShown(MenuUIManager::Panel::Shop));
+    EXPECT_TRUE(TitleManager::I()->IsMenuShown()) << "one Escape closes the panel only";
+    escape();
+    EXPECT_FALSE(TitleManager::I()->IsMenuShown());
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Title");
+}
+
 TEST(TitleMenu, ATapOnTheTitleSoundsOnceAndStarts) {
     GameHarness game;
     StartAtTitle(game);
@@ -154,6 +171,13 @@ TEST(LanguageChooser, AFirstStartMarksTheSystemsLanguageAndAChoiceChangesEveryLa
     auto menuLabel = [] { return TitleManager::I()->m_setting->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text(); };
     EXPECT_EQ(menuLabel(), "選單");
 
+    // Return picks the marked language: the chooser closes and the system's language is kept.
+    game.backend().PressCommandOnce(engine::Command::Submit);
+    game.Frames(2);
+    EXPECT_EQ(engine::FindObjectOfType<LanguageHelper>(), nullptr);
+    EXPECT_EQ(SaveDataManager::I()->language(), 2);
+    TitleManager::I()->m_Language->SetActive(true);
+
     ASSERT_TRUE(Tap(game, "Language0"));
     EXPECT_EQ(SaveDataManager::I()->language(), 0);
     EXPECT_EQ(engine::FindObjectOfType<LanguageHelper>(), nullptr) << "the chooser closes";
@@ -163,6 +187,11 @@ TEST(LanguageChooser, AFirstStartMarksTheSystemsLanguageAndAChoiceChangesEveryLa
     SaveDataManager::I()->userTutorialId() = static_cast<int>(TutorialId::SecondEnd);
     ASSERT_TRUE(Tap(game, "MenuButton"));
     ASSERT_TRUE(Tap(game, "SettingButton"));
+    ASSERT_TRUE(Tap(game, "LanguageButton"));
+    game.backend().PressCommandOnce(engine::Command::Back);
+    game.Frames(2);
+    EXPECT_EQ(engine::FindObjectOfType<LanguageHelper>(), nullptr) << "Escape keeps the marked language";
+    EXPECT_EQ(menuLabel(), "メニュー");
     ASSERT_TRUE(Tap(game, "LanguageButton"));
     ASSERT_TRUE(Tap(game, "Language3"));
     EXPECT_EQ(menuLabel(), "菜单");
