@@ -92,7 +92,7 @@ void BuildPictureMode(engine::Transform& panel, UISNSHelper& view) {
     view.m_camera = &Picture(camera.transform(), "Camera", "camera");
     view.m_cameraStop = &Picture(camera.transform(), "CameraStop", "camera_stop");
     view.m_cameraChange = &Picture(camera.transform(), "CameraChange", "camera_change");
-    engine::Text& noCamera = ui::Piece(camera.transform(), "NoCamera").At({0.0f, 80.0f}).Size({220.0f, 44.0f}).Text("", 28);
+    engine::Text& noCamera = ui::Piece(camera.transform(), "NoCamera").At({0.0f, 80.0f}).Size({260.0f, 44.0f}).Text("", 28);
     ui::Localize(noCamera, WebCameraHelper::NO_CAMERA);
     ui::AddOutline(noCamera, 2.0f, INK);
     view.m_noCamera = &noCamera;
