@@ -3,18 +3,13 @@
 #include <limits>
 #include <string>
 
-#include "game/stage/StageManager.h"
 
 namespace vellomir {
 
 namespace {
 
-// The phases in which a finger steers the light: play, and the lessons before it.
-bool IsSteering(const StageView& view) {
-    using PHASE = StageManager::PHASE;
-    return view.isStage && (view.phase == static_cast<int>(PHASE::TOUCH) ||
-                            view.phase == static_cast<int>(PHASE::SWIPE) || view.phase == static_cast<int>(PHASE::PLAY));
-}
+// The finger steers the light in play, and in the lessons before it.
+bool IsSteering(const StageView& view) { return view.isPlaying || view.isLesson; }
 
 }  // namespace
 
@@ -54,8 +49,7 @@ engine::PointerSample AutoplayBot::Next() {
     if (auto tap = TapAt(m_shopping.Next(view))) return *tap;
     if (auto tap = TapAt(m_dress.Next(view))) return *tap;
     if (auto tap = TapButton("CloseButton")) return *tap;
-    if (view.isStage && (view.phase == static_cast<int>(StageManager::PHASE::RESULT_END) ||
-                         view.phase == static_cast<int>(StageManager::PHASE::END)))
+    if (view.isResultMenu)
         if (auto tap = TapButton("EndButton")) return *tap;
     m_lookFrames = 0;
     return Up();

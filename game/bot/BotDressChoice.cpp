@@ -2,7 +2,6 @@
 
 #include "game/menu/MenuUIManager.h"
 #include "game/menu/StageDressManager.h"
-#include "game/stage/StageManager.h"
 
 namespace vellomir {
 namespace {
@@ -34,20 +33,16 @@ std::optional<LockedDress> CheapestLocked(const UIDressHelper& panel) {
 }  // namespace
 
 void BotDressChoice::Watch(const StageView& view) {
-    const bool isResult = view.isStage && view.phase == static_cast<int>(StageManager::PHASE::RESULT_END);
-    if (isResult && !m_wasResult && m_resultsToWait > 0) --m_resultsToWait;
-    m_wasResult = isResult;
+    if (m_wasRun && !view.isRunUnderWay && m_resultsToWait > 0) --m_resultsToWait;
+    m_wasRun = view.isRunUnderWay;
 }
 
 std::optional<glm::vec2> BotDressChoice::Next(const StageView& view) {
-    using PHASE = StageManager::PHASE;
-    const bool isResult = view.isStage && view.phase == static_cast<int>(PHASE::RESULT_END);
     if (!MenuUIManager::IsValid()) return std::nullopt;
     const MenuUIManager& menu = *MenuUIManager::I();
     if (menu.IsPanelShown(MenuUIManager::Panel::Dress)) return InPanel();
     m_visitStars.reset();
-    const bool isIdleResult = view.isStage && (isResult || view.phase == static_cast<int>(PHASE::END));
-    if (!isIdleResult || m_resultsToWait > 0) return std::nullopt;
+    if (!view.isResultMenu || m_resultsToWait > 0) return std::nullopt;
     const UIEndButtonHelper* row = menu.m_endButtonHelper.Get();
     return row ? Centre(row->m_dressButton.Get()) : std::nullopt;
 }

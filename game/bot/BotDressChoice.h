@@ -14,7 +14,7 @@ namespace vellomir {
 
 class BotDressChoice {
 public:
-    // Every frame the bot reads the screen: counts the results seen.
+    // Every frame the bot reads the screen: counts the runs played (each ends in a result).
     void Watch(const StageView& view);
     // The screen point of the button to press next for the dresses; none when they ask for nothing.
     std::optional<glm::vec2> Next(const StageView& view);
@@ -23,7 +23,7 @@ private:
     std::optional<glm::vec2> InPanel();
 
     int m_resultsToWait = 0;  // results to see before the stars may reach the next dress
-    bool m_wasResult = false;
+    bool m_wasRun = false;
     std::optional<int> m_visitStars;  // the stars shown when this visit of the panel began
 };
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "game/menu/MenuUIManager.h"
-#include "game/stage/StageManager.h"
 #include "game/tuning/StageParamManager.h"
 
 namespace vellomir {
@@ -47,15 +46,10 @@ std::optional<glm::vec2> CheapestAffordable(const UIShopHelper& shop) {
     return best;
 }
 
-bool IsResultMenu(const StageView& view) {
-    return view.isStage && (view.phase == static_cast<int>(StageManager::PHASE::RESULT_END) ||
-                            view.phase == static_cast<int>(StageManager::PHASE::END));
-}
-
 }  // namespace
 
 void BotShopping::Observe(const StageView& view) {
-    if (view.isStage && view.phase == static_cast<int>(StageManager::PHASE::PLAY)) m_isVisited = false;
+    if (view.isPlaying) m_isVisited = false;
 }
 
 std::optional<glm::vec2> BotShopping::Next(const StageView& view) {
@@ -69,7 +63,7 @@ std::optional<glm::vec2> BotShopping::Next(const StageView& view) {
         return close;
     }
     m_levelsAtOpen = -1;
-    if (m_isVisited || !IsResultMenu(view)) return std::nullopt;
+    if (m_isVisited || !view.isResultMenu) return std::nullopt;
     return FindShownButton("ShopButton");
 }
 

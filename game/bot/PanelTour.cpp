@@ -1,7 +1,6 @@
 #include "game/bot/PanelTour.h"
 
 #include "game/bot/ScreenReading.h"
-#include "game/stage/StageManager.h"
 
 namespace vellomir {
 namespace {
@@ -12,12 +11,6 @@ const char* FirstShown(const std::array<const char*, N>& names) {
     for (const char* name : names)
         if (FindShownButton(name)) return name;
     return nullptr;
-}
-
-bool IsResultMenu(const StageView& view) {
-    using PHASE = StageManager::PHASE;
-    return view.isStage &&
-           (view.phase == static_cast<int>(PHASE::RESULT_END) || view.phase == static_cast<int>(PHASE::END));
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ PanelTour::Step PanelTour::Choose(const StageView& view) {
     if (FirstShown(CLOSE_BUTTONS)) return {};  // a panel someone else opened
     if (!view.isStage) return ChooseOnTitle();
     // On the result menu with the next panel's button usable: go there.
-    if (!IsResultMenu(view) || isDone(Place::Result) || !FindShownButton(PANEL_BUTTONS[Progress(Place::Result).next]))
+    if (!view.isResultMenu || isDone(Place::Result) || !FindShownButton(PANEL_BUTTONS[Progress(Place::Result).next]))
         return {};
     return Open(Place::Result);
 }

@@ -182,14 +182,24 @@ TutorialView ReadTutorial() {
 
 void ReadStage(StageView& view) {
     view.isStage = false;
-    view.phase = 0;
+    view.isRunUnderWay = false;
+    view.isPlaying = false;
+    view.isResultMenu = false;
+    view.isLesson = false;
     view.light = glm::vec2(0.0f);
     view.ghosts.clear();
     view.unitsPerPixel = StageView{}.unitsPerPixel;
-    if (!StageManager::IsValid() || !StageLightManager::IsValid() || !StageEnemyManager::IsValid()) return;
+    if (!StageManager::IsValid() || !StageLightManager::IsValid() || !StageEnemyManager::IsValid() || !StageUIManager::IsValid())
+        return;
     const StageManager& stage = *StageManager::I();
     view.isStage = true;
-    view.phase = static_cast<int>(stage.phase());
+    using PHASE = StageManager::PHASE;
+    const PHASE phase = stage.phase();
+    const StageHudParts& hud = StageUIManager::I()->parts();
+    view.isRunUnderWay = IsShown(hud.m_pauseButton.Get());
+    view.isPlaying = view.isRunUnderWay && !(hud.m_pauseMenu && hud.m_pauseMenu->activeInHierarchy());
+    view.isResultMenu = MenuUIManager::IsValid() && IsShown(MenuUIManager::I()->m_endButtonHelper.Get());
+    view.isLesson = phase == PHASE::TOUCH || phase == PHASE::SWIPE;
     view.light = glm::vec2(StageLightManager::I()->LightPos());
     view.unitsPerPixel = stage.MOVE_LIGHT_RATIO() / 1000.0f;
     const StageEnemyManager& enemies = *StageEnemyManager::I();
@@ -198,7 +208,7 @@ void ReadStage(StageView& view) {
             view.ghosts.push_back(glm::vec2(enemy->transform().position()));
     // The lesson's ghost stands outside the live list (it must never end a stage), so before the
     // first run the ghosts are read off the stage itself.
-    if (view.phase == static_cast<int>(StageManager::PHASE::SWIPE) && enemies.m_enemyRoot)
+    if (phase == PHASE::SWIPE && enemies.m_enemyRoot)
         for (int i = 0; i < enemies.m_enemyRoot->childCount(); ++i)
             if (const auto* enemy = enemies.m_enemyRoot->GetChild(i).gameObject().GetComponent<EnemyBase>();
                 enemy && enemy->gameObject().activeInHierarchy() && !enemy->isPreDeath())

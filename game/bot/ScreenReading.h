@@ -42,9 +42,17 @@ struct TutorialView {
 };
 TutorialView ReadTutorial();
 
+// What the stage screen shows. Which screen is up is read off it: a run is under way while its pause
+// button is up, and played while the pause menu is not; the end buttons up on the stage are a
+// result's menu. Only
+// the first lessons (touch, then swipe), which let the finger steer with no mark of their own on the
+// screen, are read off the stage controller.
 struct StageView {
-    bool isStage = false;     // a stage controller runs
-    int phase = 0;            // StageManager::PHASE as a number
+    bool isStage = false;       // a stage controller runs
+    bool isRunUnderWay = false;  // a run has started and not ended (paused or not)
+    bool isPlaying = false;      // a run is being played
+    bool isResultMenu = false;  // a result's end buttons are up
+    bool isLesson = false;      // a first lesson has the finger steer the light
     glm::vec2 light{0.0f};    // the light over the stage plane (stage units; the stage sits at the origin)
     std::vector<glm::vec2> ghosts;  // live ghosts on the stage plane, dying ones left out
     float unitsPerPixel = 0.04f;    // light movement per pixel of finger movement
