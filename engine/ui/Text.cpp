@@ -11,22 +11,25 @@ namespace engine {
 namespace {
 
 // Marks that may not begin a line (closing brackets, stops, small kana, the long-vowel mark) and
-// brackets that may not end one: Japanese and Chinese line breaking keeps them with their neighbour.
+// marks that may not end one (opening brackets, a tag's "#"): Japanese and Chinese line breaking
+// keeps them with their neighbour.
 constexpr std::u32string_view NO_LINE_START =
     U"、。，．・：；？！ー～…‥）」』】〕〉》”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?.,:;)]}%";
-constexpr std::u32string_view NO_LINE_END = U"（「『【〔〈《“‘";
+constexpr std::u32string_view NO_LINE_END = U"（「『【〔〈《“‘([{#";
 
 // Pieces a line may break between: a word, one space, or one wide character (with the marks that
 // must stay with it).
 std::vector<std::string> Tokens(std::string_view line) {
     std::vector<std::string> tokens;
     std::string word;
-    bool isOpening = false;  // the last token is an opening bracket: the next piece joins it
+    bool isOpening = false;  // the last token may not end a line: the next piece joins it
     auto push = [&](std::string piece) {
         if (isOpening) tokens.back() += piece;
         else tokens.push_back(std::move(piece));
         isOpening = false;
     };
+    auto opens = [](char32_t c) { return NO_LINE_END.find(c) != std::u32string_view::npos; };
+    char32_t wordEnd = 0;  // the word's last character
     for (std::size_t i = 0; i < line.size();) {
         std::size_t start = i;
         char32_t c = NextCodePoint(line, i);
@@ -34,6 +37,7 @@ std::vector<std::string> Tokens(std::string_view line) {
         if (NO_LINE_START.find(c) != std::u32string_view::npos) {
             if (!word.empty()) {
                 word += bytes;
+                wordEnd = c;
                 continue;
             }
             if (!tokens.empty() && tokens.back() != " ") {
@@ -42,12 +46,16 @@ std::vector<std::string> Tokens(std::string_view line) {
             }
         }
         if (c == U' ' || IsWideCharacter(c)) {
-            if (!word.empty()) push(std::move(word));
+            if (!word.empty()) {
+                push(std::move(word));
+                isOpening = c != U' ' && opens(wordEnd);  // "#" before a wide tag
+            }
             word.clear();
             push(std::string(bytes));
-            isOpening = c != U' ' && NO_LINE_END.find(c) != std::u32string_view::npos;
+            isOpening = c != U' ' && opens(c);
         } else {
             word += bytes;
+            wordEnd = c;
         }
     }
     if (!word.empty()) push(std::move(word));

@@ -47,6 +47,7 @@ TEST_F(TextTest, WrapKeepsPunctuationWithItsNeighbour) {
         {"多少?", 40, {"多", "少?"}},
         {"ちょっと", 60, {"ちょっ", "と"}},
         {"あ「い」", 60, {"あ", "「い」"}},
+        {"#ab #ゴー", 80, {"#ab", "#ゴー"}},  // a tag's mark stays with the tag
         {"あい 。", 40, {"あい", "。"}},  // after a space the mark is a piece of its own
     };
     for (const Case& c : cases)
