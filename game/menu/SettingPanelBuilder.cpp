@@ -56,13 +56,13 @@ UISettingHelper::ShopButton BuildButton(engine::Transform& card, const char* nam
 // The question before the title: yes goes back, close stays.
 engine::GameObject& BuildTitleDialog(engine::Transform& panel) {
     engine::Image& cover = ui::Piece(panel, "TitleDialog").Fill().CatchesTouches().Image(DIM);
-    engine::Image& card = ui::Piece(cover.transform(), "Card").At({0.0f, 40.0f}).Size({560.0f, 380.0f}).Atlas(CARD).Image();
+    engine::Image& card = ui::Piece(cover.transform(), "Card").At({0.0f, 40.0f}).Size({600.0f, 380.0f}).Atlas(CARD).Image();
     ApplyUiScale(card.transform());
     Label(card.transform(), "Question", {0.0f, 80.0f}, {500.0f, 120.0f}, Production::LABEL_TITLE_DIALOG, 38);
-    engine::Button& yes = ui::MakeLabelButton(ui::Piece(card.transform(), "TitleDialogTitle").At({-130.0f, -90.0f}).Size({220.0f, 96.0f}),
+    engine::Button& yes = ui::MakeLabelButton(ui::Piece(card.transform(), "TitleDialogTitle").At({-140.0f, -90.0f}).Size({250.0f, 96.0f}),
                                               Production::LABEL_TITLE, Press(&StageSettingManager::OnPushTitleDialogTitle));
     yes.AnswerCommand(engine::Command::Submit);
-    engine::Button& no = ui::MakeLabelButton(ui::Piece(card.transform(), "TitleDialogClose").At({130.0f, -90.0f}).Size({220.0f, 96.0f}),
+    engine::Button& no = ui::MakeLabelButton(ui::Piece(card.transform(), "TitleDialogClose").At({140.0f, -90.0f}).Size({250.0f, 96.0f}),
                                              Production::LABEL_CLOSE, Press(&StageSettingManager::OnPushTitleDialogClose));
     no.AnswerCommand(engine::Command::Back);
     cover.gameObject().SetActive(false);

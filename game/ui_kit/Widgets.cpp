@@ -16,8 +16,9 @@ engine::Button& MakeLabelButton(Piece piece, std::string label, std::function<vo
     const glm::vec2 size = *piece.size();
     engine::Button& button = piece.Atlas(BUTTON_FRAME).ClickSound().Button(std::move(onPush));
     button.gameObject().GetComponent<engine::Image>()->SetType(engine::Image::Type::Sliced);
+    // The label keeps clear of the frame's rounded ends.
     Piece(button.transform(), "Label")
-        .Size(size)
+        .Size({size.x - size.y * 0.3f, size.y})
         .Text(std::move(label), static_cast<int>(size.y * 0.45f), {0.1f, 0.1f, 0.14f, 1.0f});
     return button;
 }

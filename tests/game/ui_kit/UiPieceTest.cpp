@@ -73,7 +73,7 @@ TEST_F(UiPiece, TheLabelButtonSizesItsLabelAndClicksWithTheSound) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "OK");
     EXPECT_EQ(label->fontSize(), 36);  // 0.45 of the height
-    EXPECT_EQ(label->rectTransform().size(), glm::vec2(200.0f, 80.0f));
+    EXPECT_EQ(label->rectTransform().size(), glm::vec2(176.0f, 80.0f));  // clear of the rounded ends: 0.15 of the height each
     EXPECT_EQ(button.gameObject().GetComponent<engine::Image>()->type(), engine::Image::Type::Sliced);
     EXPECT_NE(button.gameObject().GetComponent<ButtonSound>(), nullptr);
     EXPECT_EQ(button.onClick().listenerCount(), 2);  // the handler, then the sound
