@@ -80,6 +80,7 @@ void RegisterUi() {
         .Field("m_worldCamera", &Canvas::m_worldCamera)
         .Field("m_sortingOrder", &Canvas::m_sortingOrder)
         .Field("m_referenceResolution", &Canvas::m_referenceResolution)
+        .Field("m_screenMatchMode", &Canvas::m_screenMatchMode)
         .Field("m_matchWidthOrHeight", &Canvas::m_matchWidthOrHeight)
         .Field("m_planeDistance", &Canvas::m_planeDistance);
     ComponentRegistry::Register<Image>("Image")

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -83,7 +84,9 @@ float Canvas::scaleFactor() const {
     Rect pixels = pixelRect();
     if (pixels.width <= 0.0f || pixels.height <= 0.0f || m_referenceResolution.x <= 0.0f || m_referenceResolution.y <= 0.0f)
         return 1.0f;
-    return MatchedScale(pixels.width / m_referenceResolution.x, pixels.height / m_referenceResolution.y, m_matchWidthOrHeight);
+    const float widthRatio = pixels.width / m_referenceResolution.x, heightRatio = pixels.height / m_referenceResolution.y;
+    if (m_screenMatchMode == ScreenMatchMode::Expand) return std::min(widthRatio, heightRatio);
+    return MatchedScale(widthRatio, heightRatio, m_matchWidthOrHeight);
 }
 
 glm::vec2 Canvas::size() const { return pixelRect().size() / scaleFactor(); }

@@ -3,6 +3,10 @@
 // (higher on top). Its scaler fits the reference resolution to the screen:
 //   scaleFactor = 2^lerp(log2(W / refW), log2(H / refH), matchWidthOrHeight)
 // (match 0 fits the width, 1 the height), and the canvas measures (W, H) / scaleFactor units.
+// In Expand mode the factor is the smaller of the two ratios instead: the whole reference layout
+// stays on screen at any shape, and the canvas grows along the longer side (a portrait layout in a
+// taller window keeps its width; one the window shows wider keeps its height). It follows every
+// resize by itself.
 //
 // Overlay canvases cover the screen: the root sits at the screen's centre in pixels (y up), scaled
 // by the scale factor, so a UI object's world position is its screen point. Camera canvases cover
@@ -27,6 +31,7 @@ namespace engine {
 class Canvas final : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
+    enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
 
     RenderMode renderMode() const { return m_renderMode; }
     void SetRenderMode(RenderMode mode) { m_renderMode = mode; }
@@ -37,6 +42,8 @@ public:
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     glm::vec2 referenceResolution() const { return m_referenceResolution; }
     void SetReferenceResolution(glm::vec2 resolution) { m_referenceResolution = resolution; }
+    ScreenMatchMode screenMatchMode() const { return m_screenMatchMode; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { m_screenMatchMode = mode; }
     float matchWidthOrHeight() const { return m_matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match) { m_matchWidthOrHeight = match; }
     float planeDistance() const { return m_planeDistance; }
@@ -73,6 +80,7 @@ public:
     Ref<Camera> m_worldCamera;
     int m_sortingOrder = 0;
     glm::vec2 m_referenceResolution{720.0f, 1280.0f};
+    ScreenMatchMode m_screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float m_matchWidthOrHeight = 0.0f;
     float m_planeDistance = 100.0f;
 };

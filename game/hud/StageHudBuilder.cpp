@@ -1,18 +1,15 @@
 #include "game/hud/StageHudBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "game/hud/HudLayout.h"
 #include "game/hud/StageHudBuild.h"
 #include "game/ui_kit/UiPiece.h"
 
 namespace vellomir {
 
 StageUIManager& BuildStageHud(engine::Transform* parent, const StageHudButtons& buttons) {
+    // An expanding canvas (the kit's), laid out at once so the parts are built in the screen's shape.
     engine::Canvas& canvas = ui::Piece(parent, "StageUI").Canvas(10);
-    // The fit InitFrame will choose, so the parts are laid out in the right canvas from the start.
-    canvas.SetMatchWidthOrHeight(hud_layout::AspectFactor(glm::vec2(engine::Input::screenSize())) >= 1.0f ? 1.0f : 0.0f);
     canvas.UpdateLayout();
     engine::GameObject& root = canvas.gameObject();
     auto& hud = root.AddComponent<StageUIManager>();

@@ -198,18 +198,20 @@ void StageUIManager::UpdatePoint(bool isPlay) {
 float StageUIManager::GetFov() const { return hud_layout::StageFieldOfView(Screen()); }
 
 engine::Rect StageUIManager::InitFrame(const engine::Camera& camera) {
-    const float a = hud_layout::AspectFactor(Screen());
-    if (engine::RectTransform* canvasRect = m_uiCanvas.Get()) {
-        if (auto* canvas = canvasRect->gameObject().GetComponent<engine::Canvas>()) {
-            canvas->SetMatchWidthOrHeight(a >= 1.0f ? 1.0f : 0.0f);
-            canvas->UpdateLayout();  // the frame's height follows the canvas's new size at once
-        }
-    }
+    FitFrame();
+    const float h = camera.rect().height;
+    return engine::Rect{0.0f, h / 2.0f, 1.0f, 1.0f - h / 2.0f};
+}
+
+void StageUIManager::FitFrame() {
+    // The canvas expands (StageHudBuilder): it fits the screen's height when the screen is 16:9 or
+    // wider, its width when taller, and follows a resize by itself.
+    if (engine::RectTransform* canvasRect = m_uiCanvas.Get())
+        if (auto* canvas = canvasRect->gameObject().GetComponent<engine::Canvas>())
+            canvas->UpdateLayout();  // the frame's height follows the canvas's size at once
     const float k = hud_layout::HeightStretch(Screen());
     if (m_frame) m_frame->transform().SetLocalPosition({0.0f, 560.0f * k, 0.0f});
     if (m_topRoot) m_topRoot->transform().SetLocalPosition({0.0f, 640.0f * k, 0.0f});
-    const float h = camera.rect().height;
-    return engine::Rect{0.0f, h / 2.0f, 1.0f, 1.0f - h / 2.0f};
 }
 
 float StageUIManager::GetHeightRatio() const { return m_frame ? m_frame->size().y / FRAME_SIZE : 1.0f; }

@@ -103,12 +103,16 @@ public:
     void ShowPauseButton(bool isShow) { SetShown(m_pauseButton, isShow); }
     void ShowPresentButton(bool isShow) { SetShown(m_presentButton, isShow); }
 
-    // --- Screen layout (the stage controller's set-up calls GetFov, InitFrame, GetHeightRatio) ---
+    // --- Screen layout (the stage controller's set-up calls GetFov, InitFrame, GetHeightRatio; after
+    // a resize to another shape GetFov, FitFrame, GetHeightRatio) ---
     // The stage camera's vertical field of view: 99 degrees up to 16:9, more on taller screens.
     float GetFov() const;
-    // Fits the HUD canvas to the screen, raises the upper HUD on taller screens and returns the stage
-    // camera's viewport: the upper half of the screen (the lower half is the touch area).
+    // FitFrame, and returns the stage camera's viewport: the upper half of the screen (the lower half
+    // is the touch area).
     engine::Rect InitFrame(const engine::Camera& camera);
+    // Lays the HUD out for the screen's current shape: its canvas expands to the screen and the upper
+    // HUD rises on screens taller than 16:9.
+    void FitFrame();
     // The frame's height over FRAME_SIZE: 1 up to 16:9, more on taller screens.
     float GetHeightRatio() const;
     engine::RectTransform* frame() const { return m_frame.Get(); }

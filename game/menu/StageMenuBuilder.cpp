@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/input/Input.h"
 #include "game/base/UiScale.h"
 #include "game/menu/CollectionPanelBuilder.h"
 #include "game/menu/DressPanelBuilder.h"
@@ -79,10 +78,8 @@ UIEndButtonHelper& BuildEndButtons(engine::Transform& root) {
 }  // namespace
 
 MenuUIManager& BuildStageMenu(engine::Transform* parent) {
+    // Expanding like the stage HUD's, so the row lines up with the result above it on any screen.
     engine::Canvas& canvas = ui::Piece(parent, "Menu").Canvas(20);
-    // Fitted like the stage HUD, so the row lines up with the result above it on any screen.
-    const glm::vec2 screen(engine::Input::screenSize());
-    canvas.SetMatchWidthOrHeight(screen.x * 1280.0f >= screen.y * 720.0f ? 1.0f : 0.0f);
     engine::GameObject& root = canvas.gameObject();
     root.AddComponent<MenuManager>();
     auto& menu = root.AddComponent<MenuUIManager>();

@@ -31,19 +31,29 @@ void SetNumber(const engine::Ref<engine::Text>& text, int value) {
 }  // namespace
 
 void UISNSHelper::Start() {
-    if (engine::Text* time = m_screenTimeText.Get()) {
-        // Taller screens than 16:9 push the date up with the top of the screen.
-        const glm::vec2 screen(engine::Input::screenSize());
-        const float ratio = std::max((720.0f / 1280.0f) / (screen.x / std::max(screen.y, 1.0f)), 1.0f);
-        glm::vec3 at = time->transform().localPosition();
-        at.y *= ratio;
-        time->transform().SetLocalPosition(at);
-    }
+    if (engine::Text* time = m_screenTimeText.Get()) m_timeY = time->transform().localPosition().y;
+    FitScreen();
     for (engine::Button* button : {m_backButton.Get(), m_changeButton.Get(), m_shareButton.Get(), m_pictureBackButton.Get(),
                                    m_pictureChangeButton.Get()})
         SetButtonSprite(button, "gf_we");
     SetMenuSprite(m_backImage.Get(), "close_we");
     SetMenuSprite(m_shareImage.Get(), "share");
+}
+
+void UISNSHelper::Update() {
+    if (m_screenShape.ChangedSinceFitted()) FitScreen();
+}
+
+void UISNSHelper::FitScreen() {
+    m_screenShape.Fitted();
+    engine::Text* time = m_screenTimeText.Get();
+    if (!time) return;
+    // Taller screens than 16:9 push the date up with the top of the screen.
+    const glm::vec2 screen(engine::Input::screenSize());
+    const float ratio = std::max((720.0f / 1280.0f) / (screen.x / std::max(screen.y, 1.0f)), 1.0f);
+    glm::vec3 at = time->transform().localPosition();
+    at.y = m_timeY * ratio;
+    time->transform().SetLocalPosition(at);
 }
 
 void UISNSHelper::SetTime(std::chrono::system_clock::time_point endTime) {

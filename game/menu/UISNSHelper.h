@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/base/ScreenShape.h"
 
 namespace vellomir {
 
@@ -80,11 +81,16 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void ShowMode();
+    // Places the date for the screen's shape (again after a resize).
+    void FitScreen();
 
     Mode m_mode = Mode::Simple;
+    float m_timeY = 0.0f;  // the date's height as built, for the 9:16 layout
+    ScreenShapeWatch m_screenShape;
 };
 
 }  // namespace vellomir

@@ -20,12 +20,20 @@
 namespace vellomir {
 namespace {
 
-void ScaleX(engine::Component* element, float scale) {
-    if (!element) return;
-    auto* rect = element->gameObject().GetComponent<engine::RectTransform>();
+engine::RectTransform* RectOf(engine::Component* element) {
+    return element ? element->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+float BuiltX(engine::Component* element) {
+    engine::RectTransform* rect = RectOf(element);
+    return rect ? rect->anchoredPosition().x : 0.0f;
+}
+
+void PlaceX(engine::Component* element, float x) {
+    engine::RectTransform* rect = RectOf(element);
     if (!rect) return;
     glm::vec2 position = rect->anchoredPosition();
-    position.x *= scale;
+    position.x = x;
     rect->SetAnchoredPosition(position);
 }
 
@@ -41,14 +49,26 @@ void TitleManager::Start() {
     if (engine::Text* version = m_version.Get()) version->SetText("Version " + engine::Platform::Version());
     Show(m_menu.Get(), false);
     Show(m_mainRoot.Get(), true);
-    const float a = AspectScale(glm::vec2(engine::Input::screenSize()));
-    ScaleX(m_setting.Get(), a);
-    ScaleX(m_version.Get(), a);
-    ScaleX(m_copyRight.Get(), a);
+    m_settingX = BuiltX(m_setting.Get());
+    m_versionX = BuiltX(m_version.Get());
+    m_copyRightX = BuiltX(m_copyRight.Get());
+    FitScreen();
     SetMenuSprite(m_menuBg.Get(), "white");
+    if (SaveDataManager::I()->userTutorialId() == 0) Show(m_Language.Get(), true);
+}
+
+void TitleManager::Update() {
+    if (m_screenShape.ChangedSinceFitted()) FitScreen();
+}
+
+void TitleManager::FitScreen() {
+    const float a = AspectScale(glm::vec2(engine::Input::screenSize()));
+    PlaceX(m_setting.Get(), m_settingX * a);
+    PlaceX(m_version.Get(), m_versionX * a);
+    PlaceX(m_copyRight.Get(), m_copyRightX * a);
     if (engine::GameObject* backdrop = m_3dBg.Get())
         backdrop->transform().SetLocalScale({std::max(a, 1.0f) * 720.0f, 1280.0f, 1.0f});
-    if (SaveDataManager::I()->userTutorialId() == 0) Show(m_Language.Get(), true);
+    m_screenShape.Fitted();
 }
 
 void TitleManager::OnPushTitle() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/ScreenShape.h"
 #include "game/base/Singleton.h"
 
 namespace vellomir {
@@ -47,9 +48,16 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void RegisterMenuCallbacks();
+    // Places the edges and sizes the backdrop for the screen's shape (again after a resize).
+    void FitScreen();
+
+    // The edges' x as built, for the 9:16 layout: each fit scales them from there.
+    float m_settingX = 0.0f, m_versionX = 0.0f, m_copyRightX = 0.0f;
+    ScreenShapeWatch m_screenShape;
 };
 
 }  // namespace vellomir

@@ -87,6 +87,7 @@ void StageManager::Setup(std::function<void()> onComplete) {
         camera->SetRect(hud.InitFrame(*camera));
     }
     m_run.m_heightRatio = hud.GetHeightRatio();
+    m_screenShape.Fitted();
     hud.ResetTimerBlink();
     hud.ShowWideItem(HasWideItem());
     hud.ShowLaserItem(HasLaserItem());
@@ -128,6 +129,7 @@ bool StageManager::IsTutorialShown() const { return TutorialManager::I()->IsOpen
 // --- The frame ---
 
 void StageManager::Update() {
+    if (m_screenShape.ChangedSinceFitted()) FitScreen();
     switch (m_run.m_phase) {
         case PHASE::TOUCH:
             UpdateLight();
@@ -153,6 +155,14 @@ void StageManager::Update() {
     }
     if (isPlay() && InputManager::I()->IsTouchEnd()) StageEnemyManager::I()->AllEndDamage();
     TellHud();
+}
+
+void StageManager::FitScreen() {
+    StageUIManager& hud = *StageUIManager::I();
+    if (engine::Camera* camera = cam()) camera->SetFieldOfView(hud.GetFov());
+    hud.FitFrame();
+    m_run.m_heightRatio = hud.GetHeightRatio();
+    m_screenShape.Fitted();
 }
 
 void StageManager::TellHud() const {

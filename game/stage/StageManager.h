@@ -23,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
+#include "game/base/ScreenShape.h"
 #include "game/base/Singleton.h"
 #include "game/data/StageDataManager.h"
 #include "game/run/RunLevels.h"
@@ -219,6 +220,8 @@ private:
     void CheckItemTutorial();
     bool IsTutorialShown() const;
     void SetCamerasEnabled(bool isEnabled);
+    // Fits the stage camera's view, the HUD and the stage's bounds to a window resized to another shape.
+    void FitScreen();
     // What the HUD shows of the run this frame.
     void TellHud() const;
 
@@ -277,6 +280,7 @@ private:
     engine::RoutineHandle m_goldAnim;
     glm::vec3 m_endPos{0.0f};
     bool m_isNextStagePending = false;
+    ScreenShapeWatch m_screenShape;  // the shape the stage camera, the HUD and the bounds were fitted to
 };
 
 }  // namespace vellomir

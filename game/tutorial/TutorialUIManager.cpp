@@ -1,6 +1,5 @@
 #include "game/tutorial/TutorialUIManager.h"
 
-#include "engine/input/Input.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundManager.h"
 
@@ -9,14 +8,6 @@ namespace {
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool isShow) {
     if (object) object->SetActive(isShow);
-}
-
-// The layers fit the screen's height on screens narrower than the 9:16 layout, its width otherwise.
-float MatchForScreen() {
-    const glm::vec2 screen = engine::Input::screenSize();
-    if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
-    const float r = (1280.0f / 720.0f) / (screen.y / screen.x);
-    return r >= 1.0f ? 1.0f : 0.0f;
 }
 
 }  // namespace
@@ -28,9 +19,10 @@ void TutorialUIManager::Start() {
     SetShown(m_moveArrowRoot, false);
     SetShown(m_talkWindow, false);
     if (m_talkWindow) m_talkAnim = m_talkWindow->GetComponent<engine::Animation>();
-    const float match = MatchForScreen();
-    if (m_root) m_root->SetMatchWidthOrHeight(match);
-    if (m_arrowCanvas) m_arrowCanvas->SetMatchWidthOrHeight(match);
+    // The layers fit the screen's height on screens wider than the 9:16 layout, its width on taller
+    // ones, and follow a resize.
+    for (engine::Canvas* canvas : {m_root.Get(), m_arrowCanvas.Get()})
+        if (canvas) canvas->SetScreenMatchMode(engine::Canvas::ScreenMatchMode::Expand);
 }
 
 void TutorialUIManager::Open() {

@@ -127,7 +127,8 @@ engine::Canvas& Piece::Canvas(int sortingOrder, engine::Canvas::RenderMode mode)
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(mode);
     canvas.SetReferenceResolution({App::VIRTUAL_WIDTH, App::VIRTUAL_HEIGHT});
-    canvas.SetMatchWidthOrHeight(1.0f);
+    // The whole 720 x 1280 layout stays in sight at any window shape, and follows a resize.
+    canvas.SetScreenMatchMode(engine::Canvas::ScreenMatchMode::Expand);
     canvas.SetSortingOrder(sortingOrder);
     return canvas;
 }

@@ -69,7 +69,8 @@ public:
                        engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter) const;
     // An image that takes touches and calls onClick on each press (none: a button with no handler yet).
     engine::Button& Button(std::function<void()> onClick, engine::Color color = engine::colors::WHITE) const;
-    // A screen canvas laying out the virtual screen and fitting its height, drawn at sortingOrder.
+    // A screen canvas laying out the virtual screen, expanded to the screen's shape (the whole 720 x
+    // 1280 in sight, more along the longer side), drawn at sortingOrder.
     engine::Canvas& Canvas(int sortingOrder, engine::Canvas::RenderMode mode = engine::Canvas::RenderMode::ScreenSpaceOverlay) const;
 
     // The size named, if any (widgets size their labels by it).

@@ -19,6 +19,38 @@ TEST_F(UiTest, ScalerMatchesWidthOrHeightAndTheCanvasCoversTheScreen) {
     EXPECT_NEAR(canvas.size().y, 1280.0f, 1e-3f);
 }
 
+TEST_F(UiTest, AnExpandingCanvasKeepsTheWholeLayoutInSightAtAnyShape) {
+    auto& canvas = MakeCanvas("HUD");
+    canvas.SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 size;
+    };
+    for (const Case& c : {Case{{1080, 1920}, {720.0f, 1280.0f}}, Case{{400, 1000}, {720.0f, 1800.0f}},
+                          Case{{1280, 720}, {1280.0f * 1280.0f / 720.0f, 1280.0f}}, Case{{1000, 1000}, {1280.0f, 1280.0f}}}) {
+        Input::SetScreenSize(c.screen);
+        EXPECT_NEAR(canvas.size().x, c.size.x, 1e-2f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(canvas.size().y, c.size.y, 1e-2f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
+TEST_F(UiTest, AHiddenBranchTakesTheNewShapeWhenShownAfterAResize) {
+    auto& canvas = MakeCanvas("Ads");
+    canvas.SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
+    auto& banner = GameObject::Create("Banner", &canvas.transform()).AddComponent<RectTransform>();
+    banner.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});  // along the foot
+    banner.SetPivot({0.5f, 0.0f});
+    banner.SetSizeDelta({720.0f, 80.0f});
+    canvas.UpdateLayout();
+    EXPECT_NEAR(banner.transform().localPosition().y, -640.0f, 1e-3f);
+    banner.gameObject().SetActive(false);
+    Input::SetScreenSize({400, 1000});
+    canvas.UpdateLayout();
+    banner.gameObject().SetActive(true);
+    canvas.UpdateLayout();
+    EXPECT_NEAR(banner.transform().localPosition().y, -900.0f, 1e-2f);
+}
+
 TEST_F(UiTest, AnchorsStretchAndKeepTheirOffsetWhenTheParentResizes) {
     auto& canvas = MakeCanvas("HUD");
     auto& bar = GameObject::Create("TopBar", &canvas.transform()).AddComponent<RectTransform>();
