@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "game/base/UiScale.h"
 #include "game/menu/StageCollectionManager.h"
 #include "game/services/Production.h"
 #include "game/ui_kit/LocalizedLabel.h"
@@ -107,6 +108,7 @@ CollectionPanel BuildCollectionPanel(engine::Transform& root) {
     engine::Image& cover = ui::Piece(root, "CollectionPanel").Fill().CatchesTouches().Image(DIM);
     // Inside the virtual screen whatever the canvas's shape (the plate fills most of it).
     engine::Image& plate = ui::Piece(cover.transform(), "Plate").At({0.0f, PLATE_Y}).Size(PLATE).Atlas({"MenuMain", "gf_g"}).Image();
+    ApplyUiScale(plate.transform());
     engine::Transform& at = plate.transform();
     auto& helper = plate.gameObject().AddComponent<UICollectionHelper>();
     auto& pager = plate.gameObject().AddComponent<UIPager>();

@@ -7,6 +7,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/Shortcuts.h"
 #include "game/base/AppLayer.h"
+#include "game/base/UiScale.h"
 #include "game/menu/StageDressManager.h"
 #include "game/menu/UIDressHelper.h"
 #include "game/ui_kit/UiPiece.h"
@@ -71,6 +72,7 @@ engine::GameObject& BuildDressPanel(engine::Transform& root, MenuUIManager& menu
     engine::Image& cover = ui::Piece(root, "DressPanel").Fill().CatchesTouches().Image({0.0f, 0.0f, 0.0f, 0.0f});
     auto& dress = cover.gameObject().AddComponent<StageDressManager>();
     engine::Image& card = ui::Piece(cover.transform(), "Card").At(CARD_AT).Size(CARD_SIZE).CatchesTouches().Image();
+    ApplyUiScale(card.transform());
     auto& helper = card.gameObject().AddComponent<UIDressHelper>();
     engine::Transform& at = card.transform();
 
