@@ -1,7 +1,8 @@
 #pragma once
 // BotWindow: the whole game in an offscreen desktop window (the software renderer's pixels) with the
 // bot's finger, on a fresh temporary data folder, for the tests that photograph a bot session. The
-// save is made to skip the lessons once the application is ready; Save writes the frame as PNG.
+// save is made to skip the lessons once the application is ready (unless asked to keep them); Save
+// writes the frame as PNG.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -24,8 +25,8 @@ namespace testing_support {
 class BotWindow {
 public:
     // prepare: further changes to the save once it is loaded (after the lessons are marked done).
-    BotWindow(glm::ivec2 size, std::uint64_t seed, std::function<void()> prepare = nullptr)
-        : m_window(Options(size)), m_bot(seed), m_prepare(std::move(prepare)),
+    BotWindow(glm::ivec2 size, std::uint64_t seed, std::function<void()> prepare = nullptr, bool isSkipLessons = true)
+        : m_window(Options(size)), m_bot(seed), m_prepare(std::move(prepare)), m_isSkipLessons(isSkipLessons),
           m_dataDir(std::filesystem::temp_directory_path() / ("vellomir_bot_window_" + std::to_string(::getpid()))) {
         m_window.SetPointerScript([this] { return m_bot.Next(); });
         std::filesystem::remove_all(m_dataDir);
@@ -44,10 +45,12 @@ public:
     void Frame() {
         m_runtime->Frame();
         if (m_isSavePrepared || !vellomir::App::IsValid() || !vellomir::App::I()->ready()) return;
-        vellomir::SaveDataManager::I()->userTutorialId() = static_cast<int>(vellomir::TutorialId::SecondEnd);
+        if (m_isSkipLessons) vellomir::SaveDataManager::I()->userTutorialId() = static_cast<int>(vellomir::TutorialId::SecondEnd);
         if (m_prepare) m_prepare();
         m_isSavePrepared = true;
     }
+    engine::SdlBackend& window() { return m_window; }
+    vellomir::AutoplayBot& bot() { return m_bot; }
     void Save(const std::filesystem::path& file) {
         const std::vector<std::uint8_t> png = m_window.CapturePng();
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -65,6 +68,7 @@ private:
     engine::SdlBackend m_window;
     vellomir::AutoplayBot m_bot;
     std::function<void()> m_prepare;
+    bool m_isSkipLessons;
     std::filesystem::path m_dataDir;
     std::unique_ptr<engine::Runtime> m_runtime;
     bool m_isSavePrepared = false;
