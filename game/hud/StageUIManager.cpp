@@ -386,7 +386,9 @@ void StageUIManager::OneGameEndStart() { MenuUIManager::I()->OneGameEndStart(); 
 void StageUIManager::ShowGold(bool isShow) {
     if (!m_resultHelper) return;
     m_resultHelper->ShowGold(isShow);
-    if (isShow && SaveDataManager::IsValid()) SetGold(SaveDataManager::I()->gold());
+    if (!SaveDataManager::IsValid()) return;
+    SetGold(SaveDataManager::I()->gold());
+    if (MenuUIManager::IsValid()) MenuUIManager::I()->SetDress(SaveDataManager::I()->starNum());
 }
 
 void StageUIManager::SetGold(std::int64_t gold) {

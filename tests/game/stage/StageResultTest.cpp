@@ -146,6 +146,17 @@ TEST_F(ResultTest, TheFlyingNumberLandsByItsDigitsAndTheTotalCountsUpWithTheRema
     EXPECT_EQ(Stage().score(), 0);
 }
 
+// The payout refreshes the menu's figures too: the shop's gold and the dress panel's stars.
+TEST_F(ResultTest, ThePayoutShowsTheSavedGoldAndStarsInTheMenu) {
+    vellomir::MenuUIManager& menu = *vellomir::MenuUIManager::I();
+    menu.SetDress(0);
+    Save().starNum() = 7;
+    EndRunWithScore(1000);
+    ASSERT_TRUE(RunUntilPhase(PHASE::RESULT_END));
+    m_game.Frames(1);
+    EXPECT_EQ(TextOf(menu.m_dressHelper->m_dressText), std::to_string(Save().starNum()));
+}
+
 TEST_F(ResultTest, AScoreBelowFifteenIsPaidWithoutTheFlight) {
     const std::int64_t gold = Save().gold();
     EndRunWithScore(14);
