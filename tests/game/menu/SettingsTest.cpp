@@ -7,6 +7,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuUIManager.h"
 #include "game/menu/StageSettingManager.h"
+#include "game/services/Production.h"
 #include "game/services/ReviewManager.h"
 #include "game/services/WebPages.h"
 #include "game/sound/SoundManager.h"
@@ -120,6 +121,8 @@ TEST(Settings, ThePrivacyPolicyAndTheReviewOpenTheirConfiguredPages) {
     const std::vector<std::string>& opened = game.backend().headlessPlatform().openedUrls;
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], ReviewManager::I()->StoreUrl());
+    EXPECT_NE(std::string(Production::APP_URL()).find(opened[0]), std::string::npos)
+        << "the review opens the store page that shared messages link to";
     EXPECT_EQ(opened[1], WebPages::ConfiguredUrl(WebPages::PRIVACY_POLICY));
     EXPECT_EQ(opened[1].rfind("https://", 0), 0u);
 }

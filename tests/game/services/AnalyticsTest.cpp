@@ -128,7 +128,7 @@ TEST(Review, TheReviewButtonOpensTheConfiguredStorePage) {
     ASSERT_TRUE(game.RunUntil([] { return ReviewManager::IsValid(); }));
     ReviewManager::I()->Open();
     EXPECT_EQ(game.backend().headlessPlatform().openedUrls,
-              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.vellomir.ghostlight"});
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.vellomir.game"});
 }
 
 }  // namespace
