@@ -142,6 +142,8 @@ void BM_SessionFrame(benchmark::State& state, Kind kind) {
     engine::Log::SetLevel(engine::LogLevel::Error);
     testing_support::GameHarness game;
     auto bot = StartBotSession(game);
+    // A first run, untimed, grows the pools and buffers to their working size.
+    game.RunUntil([] { return IsKind(Kind::Result); }, 200000);
     FrameMeter meter;
     constexpr int MAX_UNTIMED = 200000;  // frames to wait for one of the kind
     for (auto _ : state) {
@@ -217,7 +219,7 @@ void BM_StressFrame(benchmark::State& state) {
         return engine::PointerSample{true, {360.0f + 120.0f * std::cos(angle), 320.0f + 120.0f * std::sin(angle)}, false};
     });
     topUp();
-    game.Frames(60);
+    game.Frames(240);  // two turns of the finger: the pools and buffers grow to the crowd's size
     FrameMeter meter;
     for (auto _ : state) {
         if (enemies.EnemyNum() < ghosts * 95 / 100 || stage.LimitTime() < 10.0f) topUp();

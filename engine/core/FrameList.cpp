@@ -1,6 +1,7 @@
 #include "engine/core/FrameList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Component.h"
 
@@ -17,6 +18,8 @@ bool RunsBefore(const Component* a, const Component* b) {
 void FrameList::Add(Component& component) {
     component.*m_slot = m_items.size();
     m_items.push_back(&component);
+    // Room for Sort's merge now, when components are made, not in a later frame's Sort.
+    if (m_merged.capacity() < m_items.capacity()) m_merged.reserve(m_items.capacity());
 }
 
 void FrameList::Remove(Component& component) {
@@ -47,7 +50,10 @@ void FrameList::Sort() {
     std::sort(middle, m_items.end(), RunsBefore);
     const std::size_t firstMoved = static_cast<std::size_t>(
         std::upper_bound(m_items.begin(), middle, *middle, RunsBefore) - m_items.begin());
-    std::inplace_merge(m_items.begin(), middle, m_items.end(), RunsBefore);
+    // Through the kept buffer: std::inplace_merge asks the heap for one every time.
+    m_merged.clear();
+    std::merge(m_items.begin(), middle, middle, m_items.end(), std::back_inserter(m_merged), RunsBefore);
+    m_items.swap(m_merged);
     m_sorted = m_items.size();
     Renumber(firstMoved);
 }

@@ -30,6 +30,7 @@ private:
     void Renumber(std::size_t from);
 
     std::vector<Component*> m_items;
+    std::vector<Component*> m_merged;  // Sort's buffer, trading places with m_items; grown by Add
     std::size_t Component::*m_slot;
     std::size_t m_sorted = 0;  // m_items[0, m_sorted) is in order
     bool m_hasGaps = false;

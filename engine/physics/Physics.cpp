@@ -35,6 +35,7 @@ void Physics::Register(Collider& collider) {
     if (!collider.m_listed) {
         collider.m_listed = true;
         s_current->m_volumes.emplace_back(&collider);
+        s_current->MakeRoomForContacts(collider.gameObject().layer() & 31);
     }
 }
 
@@ -89,6 +90,26 @@ struct Physics::PairScratch {
     std::array<LayerGroup, 32> groups;
     std::vector<int> usedLayers;
 };
+
+namespace {
+// Room for more volumes than a stage's ghosts and lights (some come and go with the finger).
+constexpr std::size_t LEAST_CONTACT_ROOM = 64;
+}  // namespace
+
+// The step's buffers are made room in when the volumes come, for as many contacts as volumes, so a
+// step that finds more pairs than ever before (the light over more ghosts) allocates nothing.
+void Physics::MakeRoomForContacts(int layer) {
+    const std::size_t count = m_volumes.size();
+    auto grow = [count](auto& buffer) {
+        if (buffer.capacity() < count) buffer.reserve(std::max(2 * count, LEAST_CONTACT_ROOM));
+    };
+    grow(m_found);
+    grow(m_contacts);
+    grow(m_next);
+    grow(m_ended);
+    grow(m_events);
+    grow(m_scratch->groups[layer].entries);
+}
 
 namespace {
 

@@ -71,6 +71,7 @@ private:
     void Dispatch(EventKind kind, const Contact& contact);
     void Send(EventKind kind, const Ref<GameObject>& self, const TriggerContact& about);
     Ref<Component> BodyOf(Collider& volume);
+    void MakeRoomForContacts(int layer);
 
     std::vector<Ref<Collider>> m_volumes;
     std::vector<Contact> m_contacts;  // sorted by key

@@ -7,6 +7,18 @@
 
 namespace engine {
 
+namespace {
+// Room in the frame's id lists for more routines than a stage runs at once, so that they do not grow
+// in the middle of play the first time more routines run than ever before (a crowd grows them).
+constexpr std::size_t ROUTINES_AT_ONCE = 256;
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() {
+    m_due.reserve(ROUTINES_AT_ONCE);
+    m_stopped.reserve(ROUTINES_AT_ONCE);
+    m_batch.reserve(ROUTINES_AT_ONCE);
+}
+
 RoutineScheduler::~RoutineScheduler() {
     for (auto& [id, entry] : m_entries) entry.coroutine.destroy();
 }

@@ -40,7 +40,7 @@ public:
     // How far from an arrow's tip a button counts as the one it points at (pixels).
     static constexpr float ARROW_REACH = 160.0f;
 
-    explicit AutoplayBot(std::uint64_t seed) : m_random(seed) {}
+    explicit AutoplayBot(std::uint64_t seed) : m_random(seed) { m_view.ghosts.reserve(GHOSTS_READ_AT_ONCE); }
 
     // From now on the bot visits the side panels (--tour).
     void EnableTour() { m_tour.emplace(); }
@@ -75,6 +75,8 @@ private:
     int m_waitFrames = 0;
     int m_liftFrames = 0;
     float m_speed = 1.0f;  // this drag's share of the fastest step
+    // Room for more ghosts than a stage shows, so reading the screen never allocates in play.
+    static constexpr std::size_t GHOSTS_READ_AT_ONCE = 64;
     StageView m_view;      // what the screen shows, read each frame into the same storage
     int m_itemStep = 0;    // frames left of an item press (lift, press, release)
     int m_itemWait = 0;
