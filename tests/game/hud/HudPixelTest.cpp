@@ -1,5 +1,6 @@
 // The stage HUD drawn by the desktop renderer offscreen (software renderer): during a bonus its parts
-// show where the layout puts them, on a 9:16 and on a taller 9:19.5 screen. With VELLOMIR_HUD_SHOTS
+// show where the layout puts them, and kills' numbers under the top bar leave the score pill
+// alone, on a 9:16 and on a taller 9:19.5 screen. With VELLOMIR_HUD_SHOTS
 // set to a folder, the drawn frames are saved there as PNG for a look.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/StageHudBuilder.h"
+#include "game/run/RunReports.h"
 #include "OffscreenHud.h"
 
 namespace vellomir {
@@ -73,6 +75,49 @@ TEST_P(HudPixels, DuringABonusThePartsAreWhereTheLayoutPutsThem) {
     EXPECT_TRUE(any({-40.0f, frameBottom + 75.0f}, {20.0f, 4.0f}, DarkAmber)) << "the bonus gauge, darkened";
     EXPECT_TRUE(any({0.0f, 560.0f * k - 8.0f}, {100.0f, 6.0f}, Coloured)) << "the frame in rainbow colours";
     EXPECT_FALSE(any({0.0f, 120.0f}, {60.0f, 40.0f}, Bright)) << "the middle of the stage view stays clear";
+}
+
+// The run seam with nothing but the stage camera, which places a kill's number on the HUD.
+class CameraOnlyRun : public RunReports {
+public:
+    void SetCamera(engine::Camera& camera) { m_run.m_camera = &camera; }
+    void ReportKill(const KillReport&) override {}
+    void ReportEscape() override {}
+    void ReportTimeBack(float) override {}
+    void ReportFewLeft() override {}
+    void ReportBombContact(const BombContact&) override {}
+    void ReportEat(const EatContact&) override {}
+};
+
+TEST_P(HudPixels, NumbersOfKillsUnderTheTopBarNeverCoverTheScore) {
+    StageUIManager& hud = BuildStageHud(nullptr);
+    auto& camera = engine::GameObject::Create("StageCamera").AddComponent<engine::Camera>();
+    camera.gameObject().AddComponent<CameraOnlyRun>().SetCamera(camera);
+    runtime->Frame();
+    camera.SetFieldOfView(hud.GetFov());
+    camera.SetRect(hud.InitFrame(camera));
+    hud.UpdateScore(4321, true);
+    for (int i = 0; i < 5; ++i) runtime->Frame();
+    const float top = 640.0f * hud_layout::HeightStretch(glm::vec2(GetParam().window));
+    const glm::vec2 pill(20.0f, top - 33.0f), pillHalf(160.0f, 26.0f);
+    pixels = backend->CaptureFrame();
+    std::vector<glm::ivec4> before;
+    for (float y = -pillHalf.y; y <= pillHalf.y; y += 2.0f)
+        for (float x = -pillHalf.x; x <= pillHalf.x; x += 2.0f) before.push_back(At(hud, pill + glm::vec2(x, y)));
+
+    // Kills at the very top of the stage view, where the score pill stands over them.
+    for (float x : {-3.0f, 0.0f, 0.5f, 3.0f}) hud.ShowEnemyScore(8888, camera.transform().position() + glm::vec3(x, 11.5f, 10.0f), nullptr);
+    for (int i = 0; i < 18; ++i) runtime->Frame();  // grown to full size and holding
+    pixels = backend->CaptureFrame();
+    SaveForALook("hud_popups");
+    std::size_t i = 0, changed = 0;
+    for (float y = -pillHalf.y; y <= pillHalf.y; y += 2.0f)
+        for (float x = -pillHalf.x; x <= pillHalf.x; x += 2.0f) changed += At(hud, pill + glm::vec2(x, y)) != before[i++];
+    EXPECT_EQ(changed, 0u) << "pixels of the score pill covered by a number";
+    bool shown = false;
+    for (float x = -300.0f; x <= 300.0f && !shown; x += 2.0f)
+        for (float y = 380.0f; y <= 480.0f && !shown; y += 2.0f) shown = Bright(At(hud, {x, y * top / 640.0f}));
+    EXPECT_TRUE(shown) << "the numbers show just under the top bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudPixels,
