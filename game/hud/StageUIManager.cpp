@@ -216,6 +216,11 @@ void StageUIManager::FitFrame() {
 
 float StageUIManager::GetHeightRatio() const { return m_frame ? m_frame->size().y / FRAME_SIZE : 1.0f; }
 
+float StageUIManager::PopupBottom() const {
+    const float frameBottom = m_frame ? m_frame->transform().localPosition().y - m_frame->size().y : 560.0f - FRAME_SIZE;
+    return frameBottom + POPUP_OVER_FRAME_BOTTOM;
+}
+
 glm::vec3 StageUIManager::WorldToParent(glm::vec3 world, const engine::GameObject& part) const {
     const engine::Camera* camera = RunReports::IsValid() ? RunReports::I()->run().cam() : nullptr;
     const engine::Transform* parent = part.transform().parent();
@@ -269,7 +274,7 @@ void StageUIManager::ShowEnemyScore(std::int64_t score, glm::vec3 pos, std::func
             for (float x : {-200.0f, 0.0f, 200.0f}) showing.push_back(banner + glm::vec2(x, y));
     }
     const float top = POPUP_TOP * hud_layout::HeightStretch(Screen());
-    const glm::vec3 at(hud_layout::SpreadPopup(glm::vec2(WorldToParent(pos, popup.gameObject())), showing, top, POPUP_BOTTOM), 0.0f);
+    const glm::vec3 at(hud_layout::SpreadPopup(glm::vec2(WorldToParent(pos, popup.gameObject())), showing, top, PopupBottom()), 0.0f);
     popup.SetEnabled(true);
     popup.StartAnim(score, at, isBonus, [onComplete = std::move(onComplete)](bool isBonus) {
         if (onComplete) onComplete(isBonus);

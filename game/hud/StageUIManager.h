@@ -46,8 +46,10 @@ namespace vellomir {
 class StageUIManager : public Singleton<StageUIManager>, private StageHudParts {
 public:
     static constexpr float FRAME_SIZE = 700.0f;  // nominal height of the stage frame
-    static constexpr float POPUP_TOP = 470.0f;      // score pop-ups start no higher (canvas units, 16:9)
-    static constexpr float POPUP_BOTTOM = -110.0f;  // nor lower, clear of the combo and the battery
+    static constexpr float POPUP_TOP = 470.0f;  // score pop-ups start no higher (canvas units, 16:9)
+    // Nor lower than this over the frame's bottom edge: the board with the bonus gauge covers the
+    // frame's last 140 units, and a number holds at 72 units tall.
+    static constexpr float POPUP_OVER_FRAME_BOTTOM = 180.0f;
     static constexpr glm::vec3 AddTimeEndPos{0.0f, -200.0f, 0.0f};
     static inline const glm::vec3 ComboPos{-240.0f, -240.0f, 0.0f};
     static inline const engine::Color StartBonusGaugeColor{0.5f, 0.3764706f, 0.0f, 1.0f};
@@ -115,6 +117,8 @@ public:
     void FitFrame();
     // The frame's height over FRAME_SIZE: 1 up to 16:9, more on taller screens.
     float GetHeightRatio() const;
+    // The lowest start of a score pop-up (canvas units), over the board on any screen.
+    float PopupBottom() const;
     engine::RectTransform* frame() const { return m_frame.Get(); }
     engine::RectTransform* DamageTextRoot() const { return m_damageTextRoot.Get(); }
 

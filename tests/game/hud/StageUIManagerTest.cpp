@@ -187,7 +187,8 @@ TEST_F(Hud, KillsLandingTogetherSpreadTheirNumbersApartBetweenTheBars) {
         if (popup->enabled()) ys.push_back(popup->startPos().y);
     ASSERT_EQ(ys.size(), 6u);
     std::sort(ys.begin(), ys.end());
-    EXPECT_GE(ys.front(), StageUIManager::POPUP_BOTTOM);
+    EXPECT_GE(ys.front(), hud.PopupBottom());
+    EXPECT_NEAR(hud.PopupBottom(), 40.0f, 1.0f) << "over the board's top edge, on 16:9";
     EXPECT_LE(ys.back(), StageUIManager::POPUP_TOP);
     for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i] - ys[i - 1], hud_layout::POPUP_LINE) << "numbers " << i - 1 << " and " << i;
 }
