@@ -50,8 +50,12 @@ glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(transform()
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     glm::vec3 local = transform().localPosition();
-    glm::vec2 planar = AnchorReference() + position;
-    transform().SetLocalPosition({planar, local.z});
+    const glm::vec2 reference = AnchorReference();
+    transform().SetLocalPosition({reference + position, local.z});
+    // Placed against this anchor point: a layout pass that finds another (the canvas resized while
+    // the rectangle was hidden, laid out or not yet) moves it by the difference.
+    m_lastReference = reference;
+    m_laidOut = true;
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, m_anchorMax); }

@@ -81,14 +81,18 @@ TEST_F(UiTest, LayingOutOnlyWhatChangedEndsWhereAFullPassEnds) {
         {"stretched", [](Tree& t) { t.label->Stretch(); }},
         {"nothing", [](Tree&) {}},
     };
+    glm::vec3 beforeHiding{0.0f};
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.what);
+        if (edit.what == "hidden, then its parent resized") beforeHiding = fast.hidden->transform().localPosition();
         edit.apply(fast);
         edit.apply(full);
         fast.canvas->UpdateLayout();
         FullPass(full);
         EXPECT_EQ(Places(fast), Places(full));
+        // And the layout did move things: the hidden branch followed its resized parent once shown.
+        if (edit.what == "shown again") EXPECT_NE(fast.hidden->transform().localPosition(), beforeHiding);
     }
-    // And the layout did move things: the hidden branch followed its resized parent once shown.
-    EXPECT_NE(fast.label->transform().localPosition(), glm::vec3(0.0f));
+    // A stretched rectangle placed at its anchors' middle sits at its parent's centre.
+    EXPECT_EQ(fast.label->transform().localPosition(), glm::vec3(0.0f));
 }

@@ -34,16 +34,16 @@ TEST_F(UiTest, AnExpandingCanvasKeepsTheWholeLayoutInSightAtAnyShape) {
     }
 }
 
-TEST_F(UiTest, AHiddenBranchTakesTheNewShapeWhenShownAfterAResize) {
+TEST_F(UiTest, ABranchBuiltHiddenTakesTheNewShapeWhenShownAfterAResize) {
     auto& canvas = MakeCanvas("Ads");
     canvas.SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
     auto& banner = GameObject::Create("Banner", &canvas.transform()).AddComponent<RectTransform>();
-    banner.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});  // along the foot
+    banner.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});  // along the foot, placed before any layout pass
     banner.SetPivot({0.5f, 0.0f});
     banner.SetSizeDelta({720.0f, 80.0f});
-    canvas.UpdateLayout();
     EXPECT_NEAR(banner.transform().localPosition().y, -640.0f, 1e-3f);
     banner.gameObject().SetActive(false);
+    canvas.UpdateLayout();
     Input::SetScreenSize({400, 1000});
     canvas.UpdateLayout();
     banner.gameObject().SetActive(true);
