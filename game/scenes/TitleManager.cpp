@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/SceneManager.h"
 #include "game/base/TextFormat.h"
 #include "game/menu/MenuManager.h"
@@ -68,6 +69,11 @@ void TitleManager::FitScreen() {
     PlaceX(m_copyRight.Get(), m_copyRightX * a);
     if (engine::GameObject* backdrop = m_3dBg.Get())
         backdrop->transform().SetLocalScale({std::max(a, 1.0f) * 720.0f, 1280.0f, 1.0f});
+    if (engine::RawImage* picture = m_background.Get())
+        if (const auto* canvas = picture->gameObject().GetComponentInParent<engine::Canvas>()) {
+            const glm::vec2 built{720.0f, 1280.0f}, screen = canvas->size();
+            engine::EnsureRectTransform(picture->gameObject()).SetSize(built * std::max(screen.x / built.x, screen.y / built.y));
+        }
     m_screenShape.Fitted();
 }
 

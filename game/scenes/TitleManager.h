@@ -10,6 +10,7 @@
 #include "engine/render/Lights.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/base/ScreenShape.h"
 #include "game/base/Singleton.h"
@@ -44,6 +45,7 @@ public:
     engine::Ref<engine::Image> m_menuBg;
     engine::Ref<engine::GameObject> m_3dBg;
     engine::Ref<engine::GameObject> m_mainRoot;
+    engine::Ref<engine::RawImage> m_background;  // the title's picture, sized to cover the screen
     engine::Ref<engine::GameObject> m_Language;
 
 protected:
@@ -52,7 +54,7 @@ protected:
 
 private:
     void RegisterMenuCallbacks();
-    // Places the edges and sizes the backdrop for the screen's shape (again after a resize).
+    // Places the edges and sizes the backdrop and the picture for the screen's shape (again after a resize).
     void FitScreen();
 
     // The edges' x as built, for the 9:16 layout: each fit scales them from there.

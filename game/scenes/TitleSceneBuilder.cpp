@@ -40,7 +40,8 @@ void BuildMainRoot(TitleManager& title, engine::Transform& canvas) {
     engine::RectTransform& root = ui::Piece(canvas, "MainRoot").Fill().Rect();
     title.m_mainRoot = &root.gameObject();
     engine::Transform& at = root.transform();
-    ui::Piece(at, "Background").Fill().RawImage(Picture("Textures/Title/Background"));
+    // The picture covers the screen at its own shape (TitleManager sizes it), cut at the longer sides.
+    title.m_background = &ui::Piece(at, "Background").Size({720.0f, 1280.0f}).RawImage(Picture("Textures/Title/Background"));
     // Anywhere on the title starts, as the start control does.
     ui::Piece(at, "TitleTap").Fill().Button(Press<&TitleManager::OnPushTitle>, engine::colors::CLEAR);
     ui::Piece(at, "Logo").At({0.0f, 240.0f}).Size({640.0f, 240.0f}).RawImage(Picture("Textures/Title/Logo"));

@@ -12,6 +12,11 @@ PixelRect GameArea(glm::ivec2 output) {
         int width = static_cast<int>(std::lround(output.y * 9.0 / 16.0));
         return {(output.x - width) / 2, 0, width, output.y};
     }
+    // Taller than 9:21: bars above and below.
+    if (static_cast<long long>(output.y) * 9 > static_cast<long long>(output.x) * 21) {
+        int height = static_cast<int>(std::lround(output.x * 21.0 / 9.0));
+        return {0, (output.y - height) / 2, output.x, height};
+    }
     return {0, 0, output.x, output.y};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Pillarbox: where the game's portrait area lies in the window's output pixels. A window wider
 // than 9:16 shows the game 9:16 in the middle with black bars beside it; a taller one gives the
-// game the whole window (the game stretches its own layout by its height ratio).
+// game the whole window (the game stretches its own layout by its height ratio) up to 9:21, the
+// tallest phones the layout is made for; a window taller still gets bars above and below.
 #include <glm/glm.hpp>
 
 namespace engine {

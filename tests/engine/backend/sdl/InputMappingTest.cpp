@@ -11,17 +11,21 @@
 
 using namespace engine;
 
-TEST(PillarboxTest, WideOutputsGetBarsAndTallOnesTheWholeWindow) {
+TEST(PillarboxTest, WideOutputsGetBarsBesideTallOnesTheWholeWindowAndTallerStillBarsAbove) {
     struct Case {
         glm::ivec2 output;
         PixelRect area;
     };
     for (const Case& c : {Case{{720, 1280}, {0, 0, 720, 1280}}, Case{{1920, 1080}, {656, 0, 608, 1080}},
-                          Case{{720, 1600}, {0, 0, 720, 1600}}, Case{{0, 0}, {0, 0, 0, 0}}})
+                          Case{{720, 1600}, {0, 0, 720, 1600}}, Case{{360, 840}, {0, 0, 360, 840}},
+                          Case{{180, 1600}, {0, 590, 180, 420}}, Case{{0, 0}, {0, 0, 0, 0}}})
         EXPECT_EQ(GameArea(c.output), c.area) << c.output.x << "x" << c.output.y;
     PixelRect area = GameArea({1920, 1080});
     EXPECT_EQ(ToGamePoint({656.0f, 0.0f}, area), glm::vec2(0.0f, 1080.0f));
     EXPECT_EQ(ToGamePoint({2000.0f, 1080.0f}, area), glm::vec2(608.0f, 0.0f));  // clamped into the area
+    area = GameArea({180, 1600});
+    EXPECT_EQ(ToGamePoint({0.0f, 590.0f}, area), glm::vec2(0.0f, 420.0f));  // the top of the area
+    EXPECT_EQ(ToGamePoint({90.0f, 1500.0f}, area), glm::vec2(90.0f, 0.0f));  // a click on the bar below
 }
 
 TEST(PointerTrackerTest, OneFingerOnceAndQuickTapsStillShow) {
