@@ -2,6 +2,7 @@
 // fit (another version, cut short, asked for frames it does not hold) is refused with one line.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -15,6 +16,13 @@
 #include "engine/replay/RecordingBackend.h"
 #include "engine/replay/RecordingFormat.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ChoiceScreen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shortcuts.h"
+#include "game/app/SceneManager.h"
+#include "game/inspect/StateDumpFile.h"
 #include "game/bot/PlaySession.h"
 #include "game/bot/ReplaySession.h"
 #include "game/scenes/GameRegistration.h"
@@ -186,6 +194,108 @@ TEST(WindowReplay, ASessionInTheWindowReplaysHeadlessToTheSameState) {
     EXPECT_EQ(std::count(watched.begin(), watched.end(), '\n'), 3) << watched;
     EXPECT_NE(watched.find("\"phase\":\"PLAY\""), std::string::npos) << "the bot was playing by frame 800: " << watched;
     EXPECT_NE(Read(dir / "window.vrec").find("\n1 size 270 480"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// A person at the window answers the first-start question with the keys (right, left, Return),
+// clicks English in the language chooser, opens the title's menu and its shop with clicks, closes
+// the shop and then the menu with Escape, and starts with Return (the stage is reached only if each
+// did its part). Replayed headless, the recorded keys and clicks do the same in the same
+// frames, and the question comes back on its screen for them.
+TEST(WindowReplay, APersonsKeysReplayHeadlessToTheSameState) {
+    const std::filesystem::path dir = FreshFolder("window-keys");
+    const std::vector<std::uint64_t> dumpFrames{300, 600, 900};
+    engine::Scenes::Reset();
+    {
+        engine::SdlBackend window({.offscreen = true, .windowSize = {270, 480}});
+        engine::RecordingBackend recorder(window, 3);
+        engine::Runtime runtime(recorder, {dir / "player", 3});
+        CommandLine options;
+        options.seed = 3;
+        StartRecording(recorder, options);
+        StartGame();
+        StateDumpFile dumps(dir / "window.jsonl", dumpFrames);
+        auto press = [](SDL_Keycode key) {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = key;
+            SDL_PushEvent(&event);
+        };
+        // A shown button, or none.
+        auto shown = [](const char* name) -> engine::Button* {
+            for (const engine::Ref<engine::Button>& button : engine::Button::ShownButtons())
+                if (button && button->gameObject().name() == name && button->interactable()) return button.Get();
+            return nullptr;
+        };
+        // A press (or release) of the mouse at a button's centre.
+        auto click = [](engine::Button& button, bool down) {
+            engine::Canvas& canvas = *button.gameObject().GetComponent<engine::RectTransform>()->rootCanvas();
+            const glm::vec2 at = canvas.WorldToScreenPoint(button.transform().position());
+            SDL_Event event{};
+            event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<int>(at.x);
+            event.button.y = 480 - 1 - static_cast<int>(at.y);
+            SDL_PushEvent(&event);
+        };
+        int questionKeys = 0;
+        bool languageDown = false, languageSeen = false, languageChosen = false;
+        std::uint64_t titleFrom = 0;
+        engine::Ref<engine::Button> menu;
+        std::vector<std::string> backTargets;  // Escape's button with the shop open, and once it closed
+        for (std::uint64_t frame = 1; frame <= dumpFrames.back(); ++frame) {
+            const bool asked = engine::FindObjectOfType<engine::ChoiceScreen>() != nullptr;
+            // English is clicked until the chooser goes (a click while the title fades in is not taken).
+            engine::Button* english = shown("Language1");
+            languageSeen = languageSeen || english;
+            languageChosen = languageSeen && !english;
+            if (english && (languageDown || frame % 20 == 0)) {
+                click(*english, !languageDown);
+                languageDown = !languageDown;
+            }
+            const SceneId scene = SceneManager::IsValid() ? SceneManager::I()->sceneId() : SceneId::None;
+            if (asked && questionKeys < 3) press(std::array{SDLK_RIGHT, SDLK_LEFT, SDLK_RETURN}[questionKeys++]);
+            // On the title: the menu and its shop opened by clicks, closed by Escape one after the
+            // other, then Return until the stage.
+            if (languageChosen && !titleFrom) titleFrom = frame;
+            if (scene == SceneId::Title && titleFrom) {
+                const std::uint64_t at = frame - titleFrom;
+                if (at == 30) menu = shown("MenuButton");
+                if (at == 60) menu = shown("ShopButton");
+                if (menu && (at == 30 || at == 31 || at == 60 || at == 61)) click(*menu, at % 2 == 0);
+                if (at == 80 || at == 110) {
+                    engine::Button* back = engine::Shortcuts::Target(engine::Command::Back);
+                    backTargets.push_back(back ? back->gameObject().name() : "none");
+                }
+                if (at == 90 || at == 120) press(SDLK_ESCAPE);
+                if (at > 120 && at % 30 == 0) press(SDLK_RETURN);
+            }
+            ASSERT_TRUE(runtime.Frame());
+            dumps.AfterFrame(frame);
+        }
+        ASSERT_EQ(dumps.Finish(dumpFrames.back()), 0);
+        ASSERT_EQ(questionKeys, 3) << "the question was never shown";
+        ASSERT_TRUE(languageChosen) << "the language chooser was never shown";
+        EXPECT_EQ(backTargets, (std::vector<std::string>{"CloseButton", "EndButton"})) << "the click opened the shop, Escape closed it";
+        ASSERT_TRUE(recorder.Save(dir / "keys.vrec"));
+    }
+    engine::Scenes::Reset();
+
+    CommandLine replay;
+    replay.headless = true;
+    replay.replayFile = dir / "keys.vrec";
+    replay.atFrames = dumpFrames;
+    replay.dumpStateFile = dir / "headless.jsonl";
+    engine::HeadlessBackend headless;
+    EXPECT_EQ(RunReplay(headless, replay, StartGame), 0);
+    engine::Scenes::Reset();
+
+    const std::string watched = Read(dir / "window.jsonl");
+    const std::string recording = Read(dir / "keys.vrec");
+    EXPECT_EQ(Read(dir / "headless.jsonl"), watched);
+    EXPECT_NE(watched.rfind("\"scene\":\"Stage\""), std::string::npos) << "the keys took the player to the stage: " << watched;
+    for (const char* key : {" key left", " key right", " key submit", " key back"}) EXPECT_NE(recording.find(key), std::string::npos) << key;
+    EXPECT_EQ(recording.find(" dialog "), std::string::npos) << "the question was answered by a key, not from outside";
     std::filesystem::remove_all(dir);
 }
 #endif
