@@ -32,13 +32,19 @@ void FrameList::Remove(Component& component) {
 
 void FrameList::Sweep() {
     if (!m_hasGaps) return;
-    const auto sortedEnd = m_items.begin() + static_cast<std::ptrdiff_t>(m_sorted);
-    const std::size_t sortedGaps = static_cast<std::size_t>(std::count(m_items.begin(), sortedEnd, nullptr));
-    const std::size_t firstGap = static_cast<std::size_t>(std::find(m_items.begin(), m_items.end(), nullptr) - m_items.begin());
-    std::erase(m_items, nullptr);
-    m_sorted -= sortedGaps;
+    // One pass from the first gap: the survivors close up and learn their new places.
+    std::size_t kept = static_cast<std::size_t>(std::find(m_items.begin(), m_items.end(), nullptr) - m_items.begin());
+    std::size_t sortedKept = std::min(kept, m_sorted);
+    for (std::size_t i = kept; i < m_items.size(); ++i) {
+        Component* c = m_items[i];
+        if (!c) continue;
+        if (i < m_sorted) ++sortedKept;
+        c->*m_slot = kept;
+        m_items[kept++] = c;
+    }
+    m_items.resize(kept);
+    m_sorted = sortedKept;
     m_hasGaps = false;
-    Renumber(firstGap);
 }
 
 void FrameList::Sort() {
