@@ -59,19 +59,28 @@ glm::mat4 Transform::LocalMatrix() const {
             glm::vec4(r[2] * m_localScale.z, 0.0f), glm::vec4(m_localPosition, 1.0f)};
 }
 
+const glm::mat4& Transform::CachedLocalMatrix() const {
+    if (m_localDirty) {
+        m_local = LocalMatrix();
+        m_localDirty = false;
+    }
+    return m_local;
+}
+
 void Transform::UpdateWorld() const {
     if (!m_worldDirty) return;
     if (m_parent) {
         m_parent->UpdateWorld();
-        m_world = m_parent->m_world * LocalMatrix();
+        m_world = m_parent->m_world * CachedLocalMatrix();
         m_worldRotation = m_parent->m_worldRotation * m_localRotation;
         m_worldScale = m_parent->m_worldScale * m_localScale;
     } else {
-        m_world = LocalMatrix();
+        m_world = CachedLocalMatrix();
         m_worldRotation = m_localRotation;
         m_worldScale = m_localScale;
     }
     m_worldDirty = false;
+    m_worldSerial = ++s_lastWorldSerial;
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {

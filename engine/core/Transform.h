@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale relative to the parent, and the ordered children.
 // Every GameObject has exactly one, created with it. World values are computed from the chain.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -14,11 +15,13 @@ public:
     glm::vec3 localPosition() const { return m_localPosition; }
     void SetLocalPosition(glm::vec3 position) {
         m_localPosition = position;
+        m_localDirty = true;
         MarkWorldDirty();
     }
     glm::quat localRotation() const { return m_localRotation; }
     void SetLocalRotation(glm::quat rotation) {
         m_localRotation = rotation;
+        m_localDirty = true;
         MarkWorldDirty();
     }
     // Euler angles in degrees (applied z, then x, then y, as a stage seen from the front expects).
@@ -27,6 +30,7 @@ public:
     glm::vec3 localScale() const { return m_localScale; }
     void SetLocalScale(glm::vec3 scale) {
         m_localScale = scale;
+        m_localDirty = true;
         MarkWorldDirty();
     }
 
@@ -41,6 +45,13 @@ public:
     glm::vec3 lossyScale() const;
     // Turns by the given Euler angles (degrees) about the local axes.
     void Rotate(glm::vec3 degrees);
+
+    // A number that moves on each time the world pose is recomputed, unique across transforms:
+    // what was computed from the pose when it had one value holds while it keeps it.
+    std::uint64_t worldSerial() const {
+        UpdateWorld();
+        return m_worldSerial;
+    }
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorldMatrix() const;
@@ -84,10 +95,17 @@ private:
     // The world pose, valid while !m_worldDirty: the matrix, and the rotation and scale composed down
     // the chain exactly as the parent-walking formulas would (so cached and fresh values are equal).
     void UpdateWorld() const;
+    const glm::mat4& CachedLocalMatrix() const;
     mutable glm::mat4 m_world{1.0f};
     mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 m_worldScale{1.0f};
     mutable bool m_worldDirty = true;
+    // The local matrix, valid while !m_localDirty: a child that stays put under a moving parent (a
+    // ghost's body) keeps it.
+    mutable glm::mat4 m_local{1.0f};
+    mutable bool m_localDirty = true;
+    mutable std::uint64_t m_worldSerial = 0;
+    static inline std::uint64_t s_lastWorldSerial = 0;
     std::vector<Transform*> m_children;
 };
 

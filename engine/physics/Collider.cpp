@@ -18,8 +18,14 @@ float Collider::RadiusScale(bool includeZ) const {
 }
 
 WorldVolume SphereCollider::ComputeWorldVolume() const {
+    const std::uint64_t pose = transform().worldSerial();
+    if (pose == m_volumePose && m_center == m_volumeCenter && m_radius == m_volumeRadius) return m_volume;
     glm::vec3 centre = transform().TransformPoint(m_center);
-    return {centre, centre, m_radius * RadiusScale(true)};
+    m_volume = {centre, centre, m_radius * RadiusScale(true)};
+    m_volumePose = pose;
+    m_volumeCenter = m_center;
+    m_volumeRadius = m_radius;
+    return m_volume;
 }
 
 WorldVolume CapsuleCollider::ComputeWorldVolume() const {

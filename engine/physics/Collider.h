@@ -1,6 +1,7 @@
 #pragma once
 // Trigger volumes: spheres and capsules that report contacts, never push.
 // A volume takes part while it is enabled and its object is active in the hierarchy.
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -47,7 +48,15 @@ protected:
 
 class SphereCollider final : public Collider {
 public:
+    // Kept from the last call while the pose, the centre and the radius stay (most ghosts stand still
+    // between steps).
     WorldVolume ComputeWorldVolume() const override;
+
+private:
+    mutable WorldVolume m_volume;
+    mutable std::uint64_t m_volumePose = 0;  // the transform's worldSerial it was computed at
+    mutable glm::vec3 m_volumeCenter{0.0f};
+    mutable float m_volumeRadius = 0.0f;
 };
 
 class CapsuleCollider final : public Collider {

@@ -61,6 +61,39 @@ TEST_F(Contacts, BeginContinueEndAcrossSteps) {
     EXPECT_EQ(physics.ContactCount(), 0u);
 }
 
+// A sphere's world volume is kept between steps: every change that moves or resizes it (its own
+// pose, a parent's, its centre, its radius) is seen by the next step.
+TEST_F(Contacts, AKeptVolumeFollowsEveryChangeOfPoseCentreAndRadius) {
+    auto& a = Sphere("A", {0, 0, 0}, 1.0f);
+    auto& holder = engine::GameObject::Create("Holder");
+    auto& b = Sphere("B", {3, 0, 0}, 1.0f);
+    b.transform().SetParent(&holder.transform());
+    auto& sphere = *b.GetComponent<engine::SphereCollider>();
+    auto touching = [&] {
+        Steps(1);
+        return physics.ContactCount() == 1;
+    };
+    EXPECT_FALSE(touching());
+    sphere.SetRadius(2.5f);
+    EXPECT_TRUE(touching()) << "radius";
+    sphere.SetRadius(1.0f);
+    EXPECT_FALSE(touching());
+    sphere.SetCenter({-1.5f, 0, 0});
+    EXPECT_TRUE(touching()) << "centre";
+    sphere.SetCenter({0, 0, 0});
+    EXPECT_FALSE(touching());
+    holder.transform().SetLocalPosition({-1.5f, 0, 0});
+    EXPECT_TRUE(touching()) << "the parent's pose";
+    holder.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_FALSE(touching());
+    holder.transform().SetLocalScale({2, 2, 2});  // B's centre to 6, its radius to 2
+    EXPECT_FALSE(touching());
+    a.transform().SetLocalPosition({4.5f, 0, 0});
+    EXPECT_TRUE(touching()) << "the other's own pose, and the parent's scale";
+    EXPECT_EQ(Of(a).enter, 4);
+    EXPECT_EQ(Of(a).exit, 3);
+}
+
 TEST_F(Contacts, DisablingDeactivatingOrDestroyingEndsTheContact) {
     auto& light = Sphere("Light", {0, 0, 0}, 1.0f);
     auto& a = Sphere("A", {0.9f, 0, 0}, 0.3f);  // each touches the light, none another
