@@ -1,7 +1,6 @@
 #include "game/enemy/DamageTextRoot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -28,14 +27,6 @@ engine::Transform& DamageTextRoot(engine::Transform& enemy) {
 
 namespace {
 
-// The HUD point of a stage point. The stage camera looks straight at the stage plane, so the map is
-// affine: three projected points give it, once a frame for all the numbers.
-struct StageToHud {
-    std::uint64_t frame = 0;
-    engine::Ref<engine::Transform> root, stage;
-    glm::vec2 origin{0.0f}, alongX{0.0f}, alongY{0.0f};
-};
-
 bool Project(engine::Transform* stage, const engine::RectTransform& rect, const engine::Camera& camera,
              const engine::Canvas& canvas, glm::vec2 stagePoint, glm::vec2& hudPoint) {
     glm::vec3 world = stage ? stage->TransformPoint({stagePoint, 0.0f}) : glm::vec3(stagePoint, 0.0f);
@@ -45,20 +36,28 @@ bool Project(engine::Transform* stage, const engine::RectTransform& rect, const 
 
 }  // namespace
 
-glm::vec3 DamageTextPosition(engine::Transform& enemy, engine::Transform& root, glm::vec3 stagePoint) {
-    static StageToHud s_map;
-    engine::Transform* stage = enemy.parent();
-    if (s_map.frame != engine::Time::frameSerial() || s_map.root.Get() != &root || s_map.stage.Get() != stage) {
-        auto* rect = root.gameObject().GetComponent<engine::RectTransform>();
-        engine::Camera* camera = RunReports::IsValid() ? RunReports::I()->run().cam() : nullptr;
-        engine::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
-        glm::vec2 o, x, y;
-        if (!rect || !camera || !canvas || !Project(stage, *rect, *camera, *canvas, {0, 0}, o) ||
-            !Project(stage, *rect, *camera, *canvas, {1, 0}, x) || !Project(stage, *rect, *camera, *canvas, {0, 1}, y))
-            return stagePoint;  // the stand-in lives in stage units
-        s_map = {engine::Time::frameSerial(), &root, stage, o, x - o, y - o};
-    }
-    return {s_map.origin + s_map.alongX * stagePoint.x + s_map.alongY * stagePoint.y, stagePoint.z};
+StageToHud StageToHud::For(engine::Transform& root, engine::Transform* stage) {
+    StageToHud map;
+    map.m_root = &root;
+    map.m_stage = stage;
+    map.m_isMade = true;
+    auto* rect = root.gameObject().GetComponent<engine::RectTransform>();
+    engine::Camera* camera = RunReports::IsValid() ? RunReports::I()->run().cam() : nullptr;
+    engine::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
+    glm::vec2 o, x, y;
+    if (!rect || !camera || !canvas || !Project(stage, *rect, *camera, *canvas, {0, 0}, o) ||
+        !Project(stage, *rect, *camera, *canvas, {1, 0}, x) || !Project(stage, *rect, *camera, *canvas, {0, 1}, y))
+        return map;
+    map.m_isProjected = true;
+    map.m_origin = o;
+    map.m_alongX = x - o;
+    map.m_alongY = y - o;
+    return map;
+}
+
+glm::vec3 StageToHud::operator()(glm::vec3 stagePoint) const {
+    if (!m_isProjected) return stagePoint;
+    return {m_origin + m_alongX * stagePoint.x + m_alongY * stagePoint.y, stagePoint.z};
 }
 
 }  // namespace vellomir

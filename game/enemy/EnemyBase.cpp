@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Saturating.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -40,25 +39,6 @@ void CountDefeat(int enemyId) {
     count = engine::SaturatingAdd<std::int64_t>(count, 1);
 }
 
-// What every ghost's number needs from the managers this frame, looked up once by the first ghost
-// to update (the stage and the items change them before the ghosts' updates, never between).
-struct NumberLook {
-    std::uint64_t frame = ~std::uint64_t{0};
-    bool isBonus = false;
-    bool laser = false;
-    bool wide = false;
-};
-
-const NumberLook& FrameNumberLook() {
-    static NumberLook s_look;
-    if (s_look.frame != engine::Time::frameSerial()) {
-        const StageItemManager* items = StageItemManager::I();
-        s_look = {engine::Time::frameSerial(), RunReports::I()->run().IsBonus(), items && items->IsLaserOnOff(),
-                  items && items->IsWideOnOff()};
-    }
-    return s_look;
-}
-
 }  // namespace
 
 void EnemyBase::Start() {
@@ -68,11 +48,17 @@ void EnemyBase::Start() {
     if (m_deathAnim) m_deathAnim->SetEnabled(false);
     engine::Renderer* body = m_root ? m_root->gameObject().GetComponent<engine::Renderer>() : nullptr;
     m_damagePosY = body ? body->bounds().extents.y : 0.0f;
+    m_isStarted = true;
 }
 
-void EnemyBase::Update() {
+EnemyBase::NumberLook EnemyBase::NumberLook::Now() {
+    const StageItemManager* items = StageItemManager::I();
+    return {RunReports::I()->run().IsBonus(), items && items->IsLaserOnOff(), items && items->IsWideOnOff()};
+}
+
+void EnemyBase::UpdateNumber(const NumberLook& look, StageToHud& map) {
     engine::Text* text = m_text.Get();
-    if (m_isPreDeath || !text) return;
+    if (!m_isStarted || m_isPreDeath || !text || !isActiveAndEnabled()) return;
     if (m_HP != m_shownHP) {
         text->SetText(std::to_string(m_HP));
         m_shownHP = m_HP;
@@ -80,10 +66,12 @@ void EnemyBase::Update() {
     glm::vec3 local = transform().localPosition();
     m_damagePos = {local.x, local.y + m_damagePosY, -1.0f};
     engine::Transform& number = text->transform();
-    if (engine::Transform* root = number.parent()) number.SetLocalPosition(DamageTextPosition(transform(), *root, m_damagePos));
+    if (engine::Transform* root = number.parent()) {
+        if (!map.IsFor(*root, transform().parent())) map = StageToHud::For(*root, transform().parent());
+        number.SetLocalPosition(map(m_damagePos));
+    }
     if (number.localScale() != DamageFontScale) number.SetLocalScale(DamageFontScale);
     // During a bonus the number cycles through the rainbow instead of the item colours.
-    const NumberLook& look = FrameNumberLook();
     if (m_textRainbow) m_textRainbow->SetEnabled(look.isBonus);
     if (look.isBonus) return;
     bool laser = look.laser, wide = look.wide;
@@ -147,7 +135,7 @@ void EnemyBase::CreateDamageText() {
     engine::GameObject& number = prefab->Instantiate(&DamageTextRoot(transform()));
     glm::vec3 local = transform().localPosition();
     m_damagePos = {local.x, local.y, -1.0f};
-    number.transform().SetLocalPosition(DamageTextPosition(transform(), *number.transform().parent(), m_damagePos));
+    number.transform().SetLocalPosition(StageToHud::For(*number.transform().parent(), transform().parent())(m_damagePos));
     number.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     number.transform().SetLocalScale(glm::vec3(1.0f));
     m_text = number.GetComponentInChildren<engine::Text>(true);

@@ -15,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/data/EnemyModel.h"
+#include "game/enemy/DamageTextRoot.h"
 #include "game/ui_anim/CircleOutline.h"
 #include "game/ui_anim/ColorAnimRainbow.h"
 
@@ -42,7 +43,6 @@ public:
     // as a copy of another ghost), so that a ghost starting in a later frame builds nothing.
     void Awake() override;
     void Start() override;
-    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -80,6 +80,18 @@ public:
     static int GetParamInt(const EnemyModel& model, int no);
     static float GetParamFloat(const EnemyModel& model, int no);
 
+    // What every number shows alike this frame: the bonus's rainbow or the items' colours.
+    struct NumberLook {
+        bool isBonus = false;
+        bool laser = false;
+        bool wide = false;
+        static NumberLook Now();
+    };
+    // The number over a started, living ghost, brought up to date once a frame after every ghost has
+    // moved (StageEnemyManager's pass): its text when the hit points changed, its place through the
+    // frame's map (remade when it is for another root or stage), its colour.
+    void UpdateNumber(const NumberLook& look, StageToHud& map);
+
     // The number above the ghost (none before Reset). For the HUD and tests.
     engine::Text* damageText() const { return m_text.Get(); }
 
@@ -94,6 +106,7 @@ protected:
     engine::Ref<engine::Transform> m_root;
     engine::Ref<engine::SphereCollider> m_collider;
     bool m_isPreDeath = false;
+    bool m_isStarted = false;
     engine::Ref<engine::Animation> m_deathAnim;
     int m_id = 0;
     bool m_hasBattery = false;

@@ -45,6 +45,14 @@ int StageEnemyManager::EnemyNum() const {
     return static_cast<int>(std::count_if(m_enemies.begin(), m_enemies.end(), [](const engine::Ref<EnemyBase>& e) { return static_cast<bool>(e); }));
 }
 
+void StageEnemyManager::Update() {
+    const EnemyBase::NumberLook look = EnemyBase::NumberLook::Now();
+    StageToHud map;  // made by the first number, for all
+    for (const engine::Ref<EnemyBase>& ref : m_enemies)
+        if (EnemyBase* enemy = ref.Get()) enemy->UpdateNumber(look, map);
+    if (EnemyBase* enemy = m_tutorialEnemy.Get()) enemy->UpdateNumber(look, map);
+}
+
 void StageEnemyManager::Load() {
     for (std::string_view key : ENEMY_KEYS) {
         std::string name(key);
@@ -249,7 +257,10 @@ void StageEnemyManager::LoadTutorialData() {
     const GlobalDataManager* data = GlobalDataManager::I();
     const EnemyModel* model = data ? data->GetEnemyModel(TUTORIAL_ENEMY_ID) : nullptr;
     if (found == m_enemyRefs.end() || !model) return;
-    if (EnemyBase* enemy = CreateEnemy(found->first, *model)) enemy->transform().SetLocalPosition(TutorialPos);
+    if (EnemyBase* enemy = CreateEnemy(found->first, *model)) {
+        enemy->transform().SetLocalPosition(TutorialPos);
+        m_tutorialEnemy = enemy;
+    }
 }
 
 }  // namespace vellomir

@@ -22,6 +22,8 @@ namespace vellomir {
 
 class StageEnemyManager : public Singleton<StageEnemyManager> {
 public:
+    // Its frame hook runs after every ghost's, so the numbers stand where the ghosts moved to.
+    static constexpr int EXECUTION_ORDER = 100;
     static inline const glm::vec3 TutorialPos{5.0f, 0.0f, 0.0f};
     // Formation offsets of a stage (fixed movers shift by one of them).
     static constexpr std::array<glm::vec2, 9> OffsetTable{{
@@ -46,6 +48,8 @@ public:
     const std::vector<engine::Ref<EnemyBase>>& EnemyRefs() const { return m_enemies; }
     int EnemyNum() const;
 
+    // Every ghost's number brought up to date in one pass, with what they share found once.
+    void Update() override;
     // Loads every enemy template (once per stage scene).
     void Load();
     void Setup() {}
@@ -88,6 +92,7 @@ private:
 
     std::map<std::string, std::shared_ptr<engine::Template>> m_enemyRefs;
     std::vector<engine::Ref<EnemyBase>> m_enemies;
+    engine::Ref<EnemyBase> m_tutorialEnemy;  // off the list, but its number shows too
     std::vector<glm::vec3> m_nowPoses;
     float m_enemyRevisionRatio = 1.0f;
     int m_positionNo = 1;

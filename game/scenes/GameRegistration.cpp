@@ -12,6 +12,7 @@
 #include "game/light/StageInputManager.h"
 #include "game/menu/DressPanelBuilder.h"
 #include "game/enemy/EnemyComponents.h"
+#include "game/enemy/StageEnemyManager.h"
 #include "game/scenes/ApplicationTemplate.h"
 #include "game/scenes/SceneAssembly.h"
 #include "game/scenes/SceneBuilders.h"
@@ -44,6 +45,7 @@ void RegisterScenes() {
 void RegisterGame() {
     engine::World::SetExecutionOrder<InputManager>(InputManager::EXECUTION_ORDER);
     engine::World::SetExecutionOrder<StageInputManager>(StageInputManager::EXECUTION_ORDER);
+    engine::World::SetExecutionOrder<StageEnemyManager>(StageEnemyManager::EXECUTION_ORDER);
     RegisterComponentTypes();
     engine::Template::RegisterBuilder(SceneBase::APPLICATION_TEMPLATE, BuildApplication);
     RegisterDressItemTemplate();
