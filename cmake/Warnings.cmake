@@ -26,3 +26,11 @@ function(vellomir_module target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
+
+# vellomir_test_code(<target>): sources that only drive tests (not the code they test) compile at -O0
+# when VELLOMIR_TEST_CODE_O0 is on; the option after the build type's -O wins.
+function(vellomir_test_code target)
+  if(VELLOMIR_TEST_CODE_O0)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
