@@ -38,9 +38,14 @@ HouseAdCards& HouseAdCards::Build(engine::Transform* parent) {
     cards.m_countdown = &ui::Piece(card, "Countdown").At({0.0f, -230.0f}).Size({560.0f, 60.0f}).Text("", 36);
     cards.m_closeButton = &ui::Piece(card, "AdCloseButton").At({0.0f, -330.0f}).Size({260.0f, 96.0f}).ClickSound().Button(
         [&cards] { cards.Close(HouseAdService::Outcome::Watched); }, PLATE);
+    // Each button shows only while a person may use it, so its keys answer only then: none during
+    // an interstitial's countdown; Escape skips a video (forfeiting it); Return or Escape closes.
+    cards.m_closeButton->AnswerCommand(engine::Command::Submit);
+    cards.m_closeButton->AnswerCommand(engine::Command::Back);
     ui::Localize(ui::Piece(cards.m_closeButton->transform(), "Label").Size({260.0f, 96.0f}).Text("", 40, INK), Production::LABEL_CLOSE);
     cards.m_skipButton = &ui::Piece(card, "AdSkipButton").At({230.0f, 360.0f}).Size({80.0f, 80.0f}).ClickSound().Button(
         [&cards] { cards.Close(HouseAdService::Outcome::Closed); }, PLATE);
+    cards.m_skipButton->AnswerCommand(engine::Command::Back);
     ui::Piece(cards.m_skipButton->transform(), "Label").Size({80.0f, 80.0f}).Text("x", 40, INK);
 
     engine::Image& banner = ui::Piece(root, "Banner").Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size({720.0f, 80.0f}).Image(CARD);
