@@ -14,7 +14,8 @@
 namespace vellomir {
 namespace {
 
-const engine::Color CARD{0.1f, 0.08f, 0.2f, 0.98f};
+// Opaque: the movie offer's close button under a card showed through it, a faint square by the "x".
+const engine::Color CARD{0.1f, 0.08f, 0.2f, 1.0f};
 const engine::Color GOLD{1.0f, 0.76f, 0.1f, 1.0f};
 const engine::Color PLATE{1.0f, 0.945f, 0.784f, 1.0f};
 const engine::Color INK{0.1f, 0.07f, 0.19f, 1.0f};
