@@ -43,6 +43,9 @@ std::string AddTimeLabel(float addTime) {
 engine::Routine StageUIManager::updateAddTimeAnim(float addTime, glm::vec3 pos, std::function<void()> onChargeEnd) {
     co_await engine::Seconds{AddTimeTime1};
     SetShown(m_addTimeRoot, true);
+    // The "+n%" of a charge this one cut short goes now: it would ride along from the ghost and sat
+    // on the bonus banner's letters. This charge shows its own when it lands.
+    SetShown(m_addTimeText, false);
     glm::vec3 start = m_addTimeRoot ? WorldToParent(pos, *m_addTimeRoot) : glm::vec3(0.0f);
     start.y += AddTimeOffsetY;
     if (m_addTimeRoot) m_addTimeRoot->transform().SetLocalPosition(start);

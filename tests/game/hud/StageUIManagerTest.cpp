@@ -229,6 +229,22 @@ TEST_F(Hud, AddedTimeChargesIntoTheBatteryAndShowsItsPercentage) {
     EXPECT_FALSE(parts.m_addTimeText->gameObject().activeSelf());
 }
 
+TEST_F(Hud, ANewChargeTakesThePercentageOfTheOneItCutShortNoFurther) {
+    auto& params = engine::GameObject::Create("Params").AddComponent<StageParamManager>();
+    params.m_data.LIMIT_TIME = 20.0f;
+    hud.StartAddTimeAnim(4.0f, {}, nullptr);
+    frame.Run(100);
+    ASSERT_TRUE(parts.m_addTimeText->gameObject().activeSelf());  // landed: "+20%" over the battery
+    hud.StartAddTimeAnim(4.0f, {}, nullptr);                      // a second battery, or the bonus's start
+    frame.Run(20);
+    EXPECT_NE(parts.m_addTimeRoot->transform().localPosition(), StageUIManager::AddTimeEndPos) << "holding where the ghost was";
+    EXPECT_FALSE(parts.m_addTimeText->gameObject().activeSelf()) << "the first one's text does not come along";
+    frame.Run(80);
+    EXPECT_EQ(parts.m_addTimeRoot->transform().localPosition(), StageUIManager::AddTimeEndPos);
+    EXPECT_TRUE(parts.m_addTimeText->gameObject().activeSelf());
+    EXPECT_EQ(parts.m_addTimeText->text(), "+20%");
+}
+
 TEST_F(Hud, BonusModeStartsAndStopsTheRainbowAndTheBanner) {
     std::vector<engine::GameObject*> cycled{&parts.m_frame->gameObject(), &parts.m_frameAdd->gameObject(),
                                             &parts.m_lowerColorChange->gameObject(), &parts.m_lowerAdd->gameObject(),
