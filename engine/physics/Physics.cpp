@@ -104,11 +104,17 @@ void Physics::MakeRoomForContacts(int layer) {
         if (buffer.capacity() < count) buffer.reserve(std::max(2 * count, LEAST_CONTACT_ROOM));
     };
     grow(m_found);
-    grow(m_contacts);
     grow(m_next);
+    grow(m_scratch->groups[layer].entries);
+    // A hook that makes a volume runs while the step walks its contacts, ended contacts and events:
+    // moving those now would pull them from under the walk. They make room once it is over.
+    if (m_isDispatching) {
+        m_contactRoomDue = true;
+        return;
+    }
+    grow(m_contacts);
     grow(m_ended);
     grow(m_events);
-    grow(m_scratch->groups[layer].entries);
 }
 
 namespace {
@@ -247,6 +253,10 @@ void Physics::Step() {
     for (const Contact& contact : m_ended) Dispatch(EventKind::Exit, contact);
     for (const auto& [kind, index] : m_events) Dispatch(kind, m_contacts[index]);
     m_isDispatching = false;
+    if (m_contactRoomDue) {
+        m_contactRoomDue = false;
+        MakeRoomForContacts(0);
+    }
     std::vector<std::function<void()>> deferred = std::move(m_afterContactsBatch);  // trade buffers
     deferred.swap(m_afterContacts);
     for (auto& work : deferred) work();

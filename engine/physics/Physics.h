@@ -87,6 +87,7 @@ private:
     std::uint32_t m_layerMasks[32];
     Physics* m_previous = nullptr;
     bool m_isDispatching = false;
+    bool m_contactRoomDue = false;  // a volume came while events were handed out
     std::vector<std::function<void()>> m_afterContacts, m_afterContactsBatch;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -92,6 +93,33 @@ TEST_F(Contacts, AKeptVolumeFollowsEveryChangeOfPoseCentreAndRadius) {
     EXPECT_TRUE(touching()) << "the other's own pose, and the parent's scale";
     EXPECT_EQ(Of(a).enter, 4);
     EXPECT_EQ(Of(a).exit, 3);
+}
+
+// A hook that makes many volumes while a step hands its events out (a ghost split by the light)
+// leaves the rest of that step's events whole: the buffers being walked make room after the walk.
+TEST_F(Contacts, VolumesMadeByAHookMidStepLeaveTheStepsEventsWhole) {
+    struct Maker : engine::Component {
+        bool made = false;
+        void OnTriggerEnter(const engine::TriggerContact&) override {
+            if (std::exchange(made, true)) return;
+            for (int i = 0; i < 300; ++i) {
+                auto& o = engine::GameObject::Create("made");
+                o.transform().SetPosition({100.0f + 3.0f * static_cast<float>(i), 0, 0});
+                o.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+            }
+        }
+    };
+    auto& maker = Sphere("Maker", {0, 0, 0}, 1.0f);
+    maker.AddComponent<Maker>();
+    std::vector<engine::GameObject*> others;
+    for (int i = 0; i < 5; ++i) others.push_back(&Sphere("Other", {0.1f * static_cast<float>(i), 0, 0}, 1.0f));
+    Steps(2);
+    EXPECT_EQ(Of(maker).enter, 5);
+    EXPECT_EQ(Of(maker).stay, 5);
+    for (engine::GameObject* o : others) {
+        EXPECT_EQ(Of(*o).enter, 5);  // the maker and the four others
+        EXPECT_EQ(Of(*o).stay, 5);
+    }
 }
 
 TEST_F(Contacts, DisablingDeactivatingOrDestroyingEndsTheContact) {
