@@ -174,11 +174,14 @@ void LaunchStage(testing_support::GameHarness& game) {
 }
 
 // Ghosts of every kind in turn (not the bonus ghosts, which leave), placed as the spawner places
-// them, until there are at least `count` with the followers and children they make.
+// them, until there are at least `count` with the followers and children they make. The light and
+// the eaters take ghosts while these come, so the tries are bounded: the crowd hovers near `count`
+// instead of a top-up chasing it for minutes.
 void SpawnMixed(testing_support::GameHarness& game, int count) {
     vellomir::StageEnemyManager& enemies = *vellomir::StageEnemyManager::I();
     const auto* data = vellomir::GlobalDataManager::I();
-    for (std::size_t k = 0; enemies.EnemyNum() < count; ++k) {
+    const std::size_t tries = 2 * static_cast<std::size_t>(std::max(count - enemies.EnemyNum(), 0)) + 50;
+    for (std::size_t k = 0; enemies.EnemyNum() < count && k < tries; ++k) {
         std::string key(vellomir::ENEMY_KEYS[k % vellomir::ENEMY_KEYS.size()]);
         auto prefab = engine::Resources::Load<engine::Template>(std::string(vellomir::ENEMY_TEMPLATE_FOLDER) + key);
         const vellomir::EnemyModel* row = data->GetEnemyModel(std::stoi(key.substr(5, 6)));
