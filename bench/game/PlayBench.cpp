@@ -222,7 +222,7 @@ void BM_StressFrame(benchmark::State& state) {
         return engine::PointerSample{true, {360.0f + 120.0f * std::cos(angle), 320.0f + 120.0f * std::sin(angle)}, false};
     });
     topUp();
-    game.Frames(240);  // two turns of the finger: the pools and buffers grow to the crowd's size
+    game.Frames(60);
     FrameMeter meter;
     for (auto _ : state) {
         if (enemies.EnemyNum() < ghosts * 95 / 100 || stage.LimitTime() < 10.0f) topUp();
